@@ -1,0 +1,61 @@
+#include "console/globals.h"
+
+std::string defInstall;
+std::string home;
+std::string defGui;
+
+std::vector<entree> tabEntree;
+std::int32_t objActif = noObject;
+std::int32_t defautGroupe = 0;
+std::int32_t defautTrack = 1;
+float defautR = 0.04f;
+bool flagObjActif = false;
+std::int32_t objMove = 0;
+float pTheta = 0.1f;
+float scaleWidth = 1, scaleHeight = 1;
+std::string inpBarString;
+
+std::string inpTextString;
+
+bool flagFileMode = false;
+std::string inpTextFileString;
+
+std::int32_t prefDAW = 0;
+std::string prefServeur;
+std::int32_t prefPortD = 0;
+std::int32_t defTrack = 0;
+std::string defServeurString;
+std::string defPortString;
+
+std::string apptxt;
+int inpIndex = 0;
+bool flagInpCurseur = false;
+
+void resetConsoleModel()
+{
+    defInstall.clear();
+    home.clear();
+    defGui.clear();
+    tabEntree.clear();
+    objActif = noObject;
+    defautGroupe = 0;
+    defautTrack = 1;
+    defautR = 0.04f;
+    flagObjActif = false;
+    objMove = 0;
+    pTheta = 0.1f;
+    scaleWidth = scaleHeight = 1;
+    inpBarString.clear();
+    inpTextString.clear();
+    flagFileMode = false;
+    inpTextFileString.clear();
+    prefDAW = 0;
+    prefServeur.clear();
+    prefPortD = 0;
+    defTrack = 0;
+    defServeurString.clear();
+    defPortString.clear();
+    apptxt.clear();
+    inpIndex = 0;
+    flagInpCurseur = false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The console's model state. Drawables (windows, textures, sprites, texts,
+// shapes) are in console/drawables.h.
+
+#include "console/entree.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr std::int32_t noObject = 65536; // objActif when no object is active
+
+// ---- Start-up and paths ----
+extern std::string defInstall; // install directory, made absolute
+extern std::string home;       // user's home directory, made absolute
+extern std::string defGui;     // defInstall + "/gui/"
+
+// ---- Main window: objects ----
+extern std::vector<entree> tabEntree; // objects in creation and load order
+extern std::int32_t objActif;         // active object's index, or noObject
+extern std::int32_t defautGroupe;     // group of new objects
+extern std::int32_t defautTrack;      // trackAux of objects made with the defaults
+extern float defautR;                 // radius of every object
+extern bool flagObjActif;             // an object drag is under way
+extern std::int32_t objMove;          // move mode: 0 object, 1 group, 2 all
+extern float pTheta;                  // rotation step in degrees
+extern float scaleWidth, scaleHeight; // window size over the start-up size
+extern std::string inpBarString;      // text of the track field (inpBarText)
+
+// ---- Input window ----
+extern std::string inpTextString; // number shown in the input window (inpText)
+
+// ---- File-name window ----
+extern bool flagFileMode;            // false load, true save
+extern std::string inpTextFileString; // scene name typed (inpTextFile)
+
+// ---- Preferences ----
+extern std::int32_t prefDAW;    // 0 Ardour, 1 Reaper, other: nothing sent
+extern std::string prefServeur; // DAW host as typed
+extern std::int32_t prefPortD;  // DAW UDP port
+extern std::int32_t defTrack;   // track of the last object sent
+extern std::string defServeurString; // host as shown (defServeur)
+extern std::string defPortString;    // port as shown (defPort)
+
+// ---- Shared text entry ----
+extern std::string apptxt;  // the text being typed
+extern int inpIndex;        // which field of the window receives it
+extern bool flagInpCurseur; // an entry was started once: the cursor blinks
+
+// Restores every model global to its start-up value (tests use it).
+void resetConsoleModel();

@@ -1,0 +1,24 @@
+#pragma once
+// Object positions to the DAW's panner plug-in, as OSC over UDP.
+
+#include <cstdint>
+#include <string>
+
+constexpr std::int32_t dawArdour = 0;
+constexpr std::int32_t dawReaper = 1;
+
+// Sends x, y, z of object i (which must exist) and prints one trace line.
+void gain(std::int32_t i);
+
+// "/strip/plugin/parameter" with "iiif": track, plugin, param, value.
+void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,
+                              float value);
+// "/track/T/fx/P/fxparam/N/value" with the value mapped from [-1, 1] to [0, 1].
+void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int32_t param,
+                              float value);
+
+// Reaper's normalised parameter for a room coordinate.
+float reaperValue(float v);
+
+// How many times a destination was looked up (for tests of the resolution cache).
+unsigned oscLookupCount();

@@ -1,0 +1,81 @@
+#include "console/preferences.h"
+
+#include "common/atomic_file.h"
+#include "common/numbers.h"
+#include "common/startup.h"
+#include "console/globals.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+void errorPreferences() { std::cerr << "Erreur à l'ouverture Préférences!" << std::endl; }
+
+bool enterInstallDir() { return chdir(defInstall.c_str()) == 0; }
+
+std::optional<std::int32_t> portValue(const std::string& text)
+{
+    const auto v = leadingInt(text);
+    if (!v || *v < 0 || *v > maxPort) return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+void applyParamLine(const std::string& line)
+{
+    const size_t keyStart = line.find_first_not_of('=');
+    if (keyStart == std::string::npos) return;
+    const size_t eq = line.find('=', keyStart);
+    if (eq == std::string::npos) return;
+    const std::string key = line.substr(keyStart, eq - keyStart);
+    std::istringstream rest(line.substr(eq + 1));
+    std::string value;
+    if (!(rest >> value)) return;
+
+    if (key == "DAW") {
+        if (const auto v = leadingInt(value)) prefDAW = *v;
+    } else if (key == "destination") {
+        prefServeur = defServeurString = value;
+    } else if (key == "portD") {
+        if (const auto v = portValue(value)) {
+            prefPortD = *v;
+            defPortString = value;
+        }
+    }
+}
+
+void setPortFromText(const std::string& text)
+{
+    if (const auto v = portValue(text)) {
+        prefPortD = *v;
+        defPortString = std::to_string(*v);
+    }
+}
+
+void readParam()
+{
+    enterInstallDir();
+    std::ifstream in(preferencesFile);
+    if (!in) {
+        errorPreferences();
+        return;
+    }
+    std::string line;
+    while (std::getline(in, line)) applyParamLine(line);
+}
+
+void validerParam()
+{
+    enterInstallDir();
+    std::ostringstream text;
+    text << "DAW=" << prefDAW << "\n"
+         << "destination=" << prefServeur << "\n"
+         << "portD=" << prefPortD << "\n"
+         << "track=" << defTrack << "\n";
+    if (!writeFileAtomic(preferencesFile, text.str())) errorPreferences();
+    std::cout << "write préférences: " << absolutePath(preferencesFile) << std::endl;
+}

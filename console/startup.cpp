@@ -1,0 +1,125 @@
+#include "console/startup.h"
+
+#include "common/view3d.h"
+#include "console/drawables.h"
+#include "console/file_window.h"
+#include "console/globals.h"
+#include "console/input_window.h"
+#include "console/main_window.h"
+#include "console/objects.h"
+#include "console/param_window.h"
+#include "console/preferences.h"
+
+namespace {
+
+// The group images, group 0 first; 18 and 23 share one picture.
+const char* const groupFiles[groupCount] = {
+    "g7002.png", "g4813.png", "g7012.png",  "g7022.png", "g7010.png", "g7004.png", "g7017.png",
+    "g7016.png", "g4794.png", "g7013.png",  "g4894c.png", "g7009.png", "g7006.png", "g7019.png",
+    "g7018.png", "g7014.png", "g6928.png",  "g7003.png", "g5074.png", "g7011.png", "g7007.png",
+    "g7023.png", "g7021.png", "g5074.png",  "g7005.png", "g5100.png", "g4906.png", "g7001.png",
+    "g7000.png", "g7020.png", "g4971.png",  "g7024.png",
+};
+
+struct Asset {
+    const char* file;
+    sf::Texture* texture; // nullptr: the font
+    bool smooth;
+    sf::Sprite* sprite;
+    sf::Vector2f position;
+};
+
+// In load order; the font has its place among the images.
+const Asset assets[] = {
+    {"teteDessus.png", &imageF1, false, &teteDessus, {170, 204}},
+    {"teteDroite.png", &imageF2, false, &teteDroite, {588, 204}},
+    {"teteDos.png", &imageF3, false, &teteDos, {172, 604}},
+    {"pelmora3Db.png", &imageF4, false, &pelmora3D, {410, 436}},
+    {"Arial.ttf", nullptr, false, nullptr, {}},
+    {"space.png", &imageF5, false, &selectGroupe, {106, 2}},
+    {"trash.png", &imageF6, false, &trash, {150, 2}},
+    {"trash2.png", &imageF7, false, &trash2, {174, 2}},
+    {"trash3.png", &imageF8, false, &trash3, {198, 2}},
+    {"mv1.png", &imageF9, false, &mv1, {222, 2}},
+    {"mv3.png", &imageF10, false, &mv2, {250, 2}},
+    {"mvx.png", &imageF11, false, &mv3, {278, 2}},
+    {"expansion.png", &imageF12, false, &expansion, {306, 2}},
+    {"contraction.png", &imageF13, false, &contraction, {334, 2}},
+    {"roty.png", &imageF21, false, &roty, {362, 2}},
+    {"rotx.png", &imageF22, false, &rotx, {390, 2}},
+    {"rotz.png", &imageF23, false, &rotz, {418, 2}},
+    {"teteDessus24.png", &imageF17, false, &winD, {570, 2}},
+    {"teteDroite24.png", &imageF18, false, &winR, {600, 2}},
+    {"teteDos24.png", &imageF19, false, &winA, {630, 2}},
+    {"if3D.png", &imageF20, false, &winI3D, {700, 2}},
+    {"preferences.png", &imageF14, false, &preferences, {10, 4}},
+    {"param.png", &imageF15, false, &param, {0, 0}},
+    {"spaceNew.png", &imageF24, false, &spaceNew, {632, 2}},
+    {"open.png", &imageF25, false, &openFile, {42, 2}},
+    {"saisie3.png", &imageF26, false, &file, {4, 4}},
+    {"floppy.png", &imageF27, false, &floppy, {74, 3}},
+    {"ok.png", &imageF28, false, &fileok, {150, 31}},
+    {"bAnnuler.png", &imageF29, false, &fileAnnul, {90, 31}},
+    {"grille3b.png", &grille3d, true, nullptr, {}},
+    {"sphereRot.png", &repere, true, &repere3D, {18, 620}},
+    {"repere2d72.png", &repere2, true, &repere2D, {18, 710}},
+    {"right.png", &imageF16, false, &validSp, {555, 2}},
+    {"saisie.png", &inpt, true, &inpInput, {74, 6}},
+    {"saisie2.png", &inpbar1, true, &inpBarInput, {504, 3}},
+    {"bNoSelect.png", &bNoSelect, true, &inpSelect, {74, 69}},
+    {"bselect.png", &bselect, true, nullptr, {}},
+    {"objetColor.png", &selectC, true, &selectGrp, {0, 0}},
+};
+
+constexpr float inpTextAnchor = 120; // right edge of the input window's number + 2
+constexpr float inpTextY = 10;
+const sf::Vector2f inpGroupePosition(88, 46);
+
+} // namespace
+
+bool loadConsoleAssets()
+{
+    for (int g = 0; g < groupCount; ++g)
+        if (!loadGuiTexture(tabTexture[static_cast<size_t>(g)], defGui, groupFiles[g]))
+            return false;
+    for (const Asset& a : assets) {
+        if (!a.texture) {
+            if (!font.loadFromFile(defGui + a.file)) return false;
+            continue;
+        }
+        if (!loadGuiTexture(*a.texture, defGui, a.file, a.smooth)) return false;
+        if (a.sprite) {
+            a.sprite->setTexture(*a.texture, true);
+            a.sprite->setPosition(a.position);
+        }
+    }
+    return true;
+}
+
+int orviloStart(const CommandLine& args)
+{
+    // Absolute before readParam changes the working directory, so relative
+    // arguments keep meaning what the user typed (the editor gets them too).
+    defInstall = absolutePath(args.install);
+    home = absolutePath(args.home);
+    defGui = defInstall + "/gui/";
+    readParam();
+    if (!loadConsoleAssets()) return exitAssetMissing;
+
+    setupMainWindow();
+    setupParam();
+    settings = sf::ContextSettings(32, 8, 4, 1, 1);
+    init3D();
+    setupInput();
+    setupFile();
+    winInpCurseur.setSize({2, 12});
+    winInpCurseur.setFillColor(sf::Color::Black);
+    winInpCurseur.setPosition(122, 12);
+    inpGroupe.setTexture(tabTexture[static_cast<size_t>(defautGroupe)], true);
+    inpGroupe.setPosition(inpGroupePosition);
+
+    objetCreate();
+    inpText.setString(inpTextString);
+    rightAlign(inpText, inpTextAnchor, inpTextY);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "console/text_entry.h"
+
+#include "console/drawables.h"
+#include "console/globals.h"
+
+namespace {
+constexpr float cursorHidden = 0.8f; // seconds of each cycle without the cursor
+constexpr float cursorCycle = 1.6f;
+constexpr sf::Uint32 backspace = 8;
+constexpr sf::Uint32 lastAscii = 127;
+} // namespace
+
+void editLine(std::string& text, sf::Uint32 unicode)
+{
+    if (unicode > lastAscii) return;
+    if (unicode == backspace) {
+        if (!text.empty()) text.pop_back();
+        return;
+    }
+    text.push_back(static_cast<char>(unicode));
+}
+
+void startEntry(int index, float x, float y)
+{
+    inpIndex = index;
+    apptxt.clear();
+    winInpCurseur.setPosition(x, y);
+    flagInpCurseur = true;
+    clockCurseur.restart();
+}
+
+void drawInpCurseur(sf::RenderWindow& window)
+{
+    if (!flagInpCurseur) return;
+    const float elapsed = clockCurseur.getElapsedTime().asSeconds();
+    if (elapsed > cursorHidden) window.draw(winInpCurseur);
+    if (elapsed > cursorCycle) clockCurseur.restart();
+}

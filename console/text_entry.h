@@ -1,0 +1,16 @@
+#pragma once
+// The one text being typed, shared by the console's text windows.
+
+#include <SFML/Config.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <string>
+
+// Backspace removes the last character; codes above 127 are ignored; any other
+// code, control characters included, is appended.
+void editLine(std::string& text, sf::Uint32 unicode);
+
+// Starts an entry in field `index` with the cursor at (x, y).
+void startEntry(int index, float x, float y);
+
+// Draws the blinking cursor into the window when an entry was ever started.
+void drawInpCurseur(sf::RenderWindow& window);

@@ -1,0 +1,42 @@
+#pragma once
+// The editor's windows and everything they draw; all live for the whole run.
+
+#include <SFML/Graphics.hpp>
+
+// ---- Windows ----
+extern sf::RenderWindow winCreate; // "Espace", the editor window
+// win3D: common/view3d.h
+extern sf::ContextSettings settings; // context of the 3D window
+extern sf::Font font;                // "Arial.ttf", every text
+
+// ---- Images ----
+extern sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
+extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15, imageF16;
+extern sf::Texture grille3d, repere, repere2;
+extern sf::Sprite fond3D2;                        // logo
+extern sf::Sprite curseurV;                       // height cursor
+extern sf::Sprite coordXbox, coordYbox, coordZbox; // coordinate read-outs
+extern sf::Sprite nbox;                           // plane box
+extern sf::Sprite rightRed;                       // marker of the active plane
+extern sf::Sprite speaker;                        // speaker marker
+extern sf::Sprite fileOpen, fileSave, faustIde;   // open, save, FAUST buttons
+extern sf::Sprite overAll;                        // "All" check box
+extern sf::Sprite repere1;                        // 3D button
+extern sf::Sprite boutonV, boutonV2;              // renumbering buttons
+extern sf::Sprite triTop, triBot;                 // sort arrows
+extern sf::Sprite file;                           // file-name box
+extern sf::Sprite dtexture;                       // never drawn
+extern sf::Sprite repere3D, repere2D;             // 3D window arrows
+
+// ---- Texts ----
+extern sf::Text newFile, txtCvalue, txtBoxvalue;
+extern sf::Text coordXlab, coordYlab, coordZlab, coordXtxt, coordYtxt, coordZtxt;
+extern sf::Text labelOverAll, titreTableau;
+extern sf::Text tableauS, tableauC, tableauX, tableauY, tableauZ, tableauXb, tableauZb;
+extern sf::Text boutonTxt, boutonTxt2, tableauValue;
+
+// ---- Rectangles and lines ----
+extern sf::RectangleShape fFront, fRect, fPlan, fPlani;
+extern sf::RectangleShape sTableau, sTableau2, sTableau4, sTableau5;
+extern sf::RectangleShape sTableauFslider, sTableauSlider, selectSpeaker, pSpeaker;
+extern sf::VertexArray linei, linej, linek; // scratch lines of the plan and room drawings

@@ -1,0 +1,51 @@
+#include "editor/globals.h"
+
+std::string home;
+std::string defGui;
+
+std::vector<nSpeaker> tabSpeaker;
+int curSelect = noSelection;
+int offsetTableau = 0;
+int tabType = 0;
+int tabId = 0;
+std::string apptxt = "0";
+std::string newFileString;
+
+float planActif = noPlane;
+std::vector<float> newPlan;
+std::vector<sf::Vector2f> newBoxPlan;
+float curseurValue = 0;
+
+bool flagAll = false;
+bool flagCurseurV = false;
+bool flagObjActif = false;
+bool flagSlider = false;
+float oldSliderY = 554;
+float base3Dy = 20;
+int nblignes = 10, nbHlignes = 10, nbcolonnes = 10;
+float oldWinSizeX = 1050, oldWinSizeY = 846;
+float scaleX = 1, scaleY = 1;
+
+void resetEditorModel()
+{
+    home.clear();
+    defGui.clear();
+    tabSpeaker.clear();
+    curSelect = noSelection;
+    offsetTableau = 0;
+    tabType = 0;
+    tabId = 0;
+    apptxt = "0";
+    newFileString.clear();
+    planActif = noPlane;
+    newPlan.clear();
+    newBoxPlan.clear();
+    curseurValue = 0;
+    flagAll = flagCurseurV = flagObjActif = flagSlider = false;
+    oldSliderY = 554;
+    base3Dy = 20;
+    nblignes = nbHlignes = nbcolonnes = 10;
+    oldWinSizeX = 1050;
+    oldWinSizeY = 846;
+    scaleX = scaleY = 1;
+}

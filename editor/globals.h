@@ -1,0 +1,44 @@
+#pragma once
+// The editor's model state. Drawables are in editor/drawables.h.
+
+#include "editor/speaker.h"
+
+#include <SFML/System/Vector2.hpp>
+#include <string>
+#include <vector>
+
+constexpr int noSelection = 65535; // curSelect when no row is selected
+constexpr float noPlane = 255;     // planActif before a plane is chosen
+
+// ---- Start-up and paths ----
+extern std::string home;   // user's home directory
+extern std::string defGui; // install directory + "/gui/"
+
+// ---- Speaker table ----
+extern std::vector<nSpeaker> tabSpeaker; // the speakers, in table order
+extern int curSelect;                    // selected row, or noSelection
+extern int offsetTableau;                // first row shown
+extern int tabType;  // typing edits: 0 output, 1 channel of row tabId, 2 file name, 3 nothing
+extern int tabId;    // row that typing edits
+extern std::string apptxt; // text typed so far
+extern std::string newFileString; // layout name typed (newFile)
+
+// ---- Planes ----
+extern float planActif;                    // active plane's height, or noPlane
+extern std::vector<float> newPlan;         // heights of the planes
+extern std::vector<sf::Vector2f> newBoxPlan; // their boxes' positions, same order
+extern float curseurValue;                 // pixel offset of the height cursor
+
+// ---- Editor window ----
+extern bool flagAll;      // show the speakers of every plane
+extern bool flagCurseurV; // the height cursor is dragged
+extern bool flagObjActif; // the press hit or made a speaker
+extern bool flagSlider;   // the table slider is dragged
+extern float oldSliderY;  // pointer y at the last slider step
+extern float base3Dy;     // drawing area's offset from the top
+extern int nblignes, nbHlignes, nbcolonnes; // grid divisions
+extern float oldWinSizeX, oldWinSizeY;      // reference size for scaling
+extern float scaleX, scaleY;                // window size over the reference
+
+// Restores every model global to its start-up value (tests use it).
+void resetEditorModel();

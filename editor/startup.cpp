@@ -1,0 +1,152 @@
+#include "editor/startup.h"
+
+#include "common/view3d.h"
+#include "editor/drawables.h"
+#include "editor/globals.h"
+
+#include <vector>
+
+namespace {
+
+struct Image {
+    const char* file;
+    sf::Texture* texture;
+    bool smooth;
+    std::vector<std::pair<sf::Sprite*, sf::Vector2f>> sprites;
+};
+
+// Load order; nothing after a missing file is tried.
+const Image images[] = {
+    {"pelmoraCreateb.png", &imageF1, false, {{&fond3D2, {0, 450}}}},
+    {"curseurV.png", &imageF2, false, {{&curseurV, {0, 0}}}},
+    {"saisie.png",
+     &imageF3,
+     false,
+     {{&coordXbox, {780, 475}}, {&coordYbox, {880, 475}}, {&coordZbox, {980, 475}}, {&nbox, {0, 0}}}},
+    {"rightRed.png", &imageF4, false, {{&rightRed, {0, 0}}}},
+    {"speaker.png", &imageF5, false, {{&speaker, {0, 0}}}},
+    {"open.png", &imageF6, false, {{&fileOpen, {644, 474}}}},
+    {"floppy.png", &imageF7, false, {{&fileSave, {674, 474}}}},
+    {"faustide.png", &imageF8, false, {{&faustIde, {704, 474}}}},
+    {"bNoSelect.png", &imageF9, false, {{&overAll, {564, 477}}}},
+    {"bselect.png", &imageF10, false, {}},
+    {"repere3d.png", &imageF11, false, {{&repere1, {570, 552}}}},
+    {"bvide.png", &imageF12, false, {{&boutonV, {584, 684}}, {&boutonV2, {584, 714}}}},
+    {"triTop.png", &imageF13, false, {{&triTop, {920, 532}}}},
+    {"triBot.png", &imageF14, false, {{&triBot, {920, 542}}}},
+    {"saisie3.png", &imageF15, false, {{&file, {540, 510}}}},
+    {"g7002.png", &imageF16, false, {{&dtexture, {540, 510}}}},
+};
+// Loaded once the rectangles are set up.
+const Image images3D[] = {
+    {"grille3b.png", &grille3d, true, {}},
+    {"sphereRot.png", &repere, true, {{&repere3D, {18, 620}}}},
+    {"repere2d72.png", &repere2, true, {{&repere2D, {18, 710}}}},
+};
+
+bool load(const Image& image)
+{
+    if (!loadGuiTexture(*image.texture, defGui, image.file, image.smooth)) return false;
+    for (const auto& [sprite, position] : image.sprites) {
+        sprite->setTexture(*image.texture, true);
+        sprite->setPosition(position);
+    }
+    return true;
+}
+
+const sf::Color white(255, 255, 255, 255);
+const sf::Color black(0, 0, 0, 255);
+const sf::Color panel(203, 213, 217, 255);
+constexpr unsigned textSize = 13;
+
+struct TextSetup {
+    sf::Text* text;
+    sf::String string;
+    sf::Color colour;
+    sf::Vector2f position;
+};
+
+void setupTexts()
+{
+    const TextSetup texts[] = {
+        {&newFile, "", black, {732, 518}},
+        {&txtCvalue, "", black, {0, 0}},
+        {&txtBoxvalue, "", black, {0, 0}},
+        {&coordXlab, "X", white, {760, 477}},
+        {&coordYlab, "Y", white, {860, 477}},
+        {&coordZlab, "Z", white, {960, 477}},
+        {&coordXtxt, "", black, {0, 0}},
+        {&coordYtxt, "", black, {0, 0}},
+        {&coordZtxt, "", black, {0, 0}},
+        {&labelOverAll, "All", white, {540, 477}},
+        {&titreTableau, L"Coordonnées Cartésiennes", black, {798, 508}},
+        {&tableauS, "S", black, {764, 533}},
+        {&tableauC, "C", black, {796, 533}},
+        {&tableauX, "X", black, {844, 533}},
+        {&tableauY, "Y", black, {900, 533}},
+        {&tableauZ, "Z", black, {956, 533}},
+        {&tableauXb, "-X", white, {0, 0}},
+        {&tableauZb, "-Z", black, {0, 0}},
+        {&boutonTxt, "Renum. Sorties", black, {592, 686}},
+        {&boutonTxt2, "Renum. Canaux", black, {592, 716}},
+        {&tableauValue, "", black, {0, 0}},
+    };
+    for (const TextSetup& t : texts) {
+        t.text->setFont(font);
+        t.text->setCharacterSize(textSize);
+        t.text->setString(t.string);
+        t.text->setFillColor(t.colour);
+        t.text->setPosition(t.position);
+    }
+}
+
+struct RectSetup {
+    sf::RectangleShape* rect;
+    sf::Color fill, outline;
+    float thickness;
+    sf::Vector2f position, size; // size 0: set by the drawing every frame
+};
+
+void setupRectangles()
+{
+    const RectSetup rects[] = {
+        {&fFront, black, white, 1, {1, base3Dy}, {}},
+        {&fRect, sf::Color(255, 255, 255, 0), white, 1, {}, {}},
+        {&fPlan, panel, sf::Color(255, 0, 255, 255), 1, {}, {}},
+        {&fPlani, sf::Color(0, 0, 0, 0), sf::Color(0, 0, 255, 255), 1, {}, {}},
+        {&sTableau, panel, black, 3, {754, 504}, {240, 337}},
+        {&sTableau2, panel, black, 1, {754, 504}, {240, 24}},
+        {&sTableau4, panel, black, 1, {}, {58, 24}},
+        {&sTableau5, panel, black, 1, {}, {32, 24}},
+        {&sTableauFslider, panel, black, 1, {998, 552}, {20, 288}},
+        {&sTableauSlider, sf::Color(158, 167, 171, 255), black, 1, {1000, 554}, {16, 40}},
+        {&selectSpeaker, sf::Color(0, 0, 0, 0), black, 1, {}, {23, 23}},
+        {&pSpeaker, white, white, 0, {}, {40, 80}},
+    };
+    for (const RectSetup& r : rects) {
+        r.rect->setFillColor(r.fill);
+        r.rect->setOutlineColor(r.outline);
+        r.rect->setOutlineThickness(r.thickness);
+        r.rect->setPosition(r.position);
+        r.rect->setSize(r.size);
+    }
+}
+
+} // namespace
+
+int quenlayStart(const CommandLine& args)
+{
+    defGui = args.install + "/gui/";
+    home = args.home;
+    newFileString.clear();
+    if (!font.loadFromFile(defGui + "Arial.ttf")) return exitAssetMissing;
+    setupTexts();
+    for (const Image& image : images)
+        if (!load(image)) return exitAssetMissing;
+    setupRectangles();
+    for (const Image& image : images3D)
+        if (!load(image)) return exitAssetMissing;
+    settings = sf::ContextSettings(32, 8, 4, 1, 1);
+    init3D();
+    return 0;
+}
