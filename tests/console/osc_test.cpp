@@ -1,0 +1,111 @@
+#include "console/osc.h"
+
+#include "tests/support/console_fixture.h"
+
+using Osc = ConsoleModelTest;
+
+TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder)
+{
+    tabEntree = {object(4, 0, 0.5f, -0.25f, 0)};
+    Capture out;
+    gain(0);
+    const auto got = daw.receive(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(ardourArgs(got),
+              (std::vector<ArdourArgs>{{4, 1, 1, 0.5f}, {4, 1, 2, -0.25f}, {4, 1, 3, 0}}));
+    EXPECT_EQ(out.text(), " dtrack 4 in 4 x 0.5 y -0.25 z 0\n");
+    EXPECT_EQ(defTrack, 4);
+}
+
+TEST_F(Osc, ValuesPushedPastTheRoomGoUnscaled)
+{
+    tabEntree = {object(1, 0, 1.02f, -1.5f, 1e-05f)};
+    Capture out;
+    gain(0);
+    EXPECT_EQ(ardourArgs(daw.receive(3)),
+              (std::vector<ArdourArgs>{{1, 1, 1, 1.02f}, {1, 1, 2, -1.5f}, {1, 1, 3, 1e-05f}}));
+    EXPECT_EQ(out.text(), " dtrack 1 in 1 x 1.02 y -1.5 z 1e-05\n");
+}
+
+TEST_F(Osc, ReaperGetsEachCoordinateOnItsOwnParameterNormalised)
+{
+    prefDAW = dawReaper;
+    tabEntree = {object(4, 0, 0.5f, -0.25f, 1.02f)};
+    Capture out;
+    gain(0);
+    const auto got = daw.receive(3);
+    ASSERT_EQ(got.size(), 3u);
+    const char* paths[] = {"/track/4/fx/1/fxparam/1/value", "/track/4/fx/1/fxparam/2/value",
+                           "/track/4/fx/1/fxparam/3/value"};
+    const float values[] = {0.75f, 0.375f, 1.0f}; // the last one clamped
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].path, paths[i]);
+        ASSERT_EQ(got[i].types, "f");
+        EXPECT_FLOAT_EQ(std::get<float>(got[i].args[0]), values[i]);
+    }
+    EXPECT_EQ(out.text(), " dtrack 4 in 4 x 0.5 y -0.25 z 1.02\n");
+}
+
+TEST_F(Osc, ReaperScaleCoversTheRoomAndClampsOutside)
+{
+    const std::pair<float, float> cases[] = {{-1, 0}, {0, 0.5f}, {1, 1}, {-3, 0}, {2, 1}};
+    for (const auto& [room, reaper] : cases) EXPECT_FLOAT_EQ(reaperValue(room), reaper) << room;
+}
+
+TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces)
+{
+    prefDAW = 2;
+    tabEntree = {object(6, 0, 0.1f)};
+    Capture out;
+    gain(0);
+    EXPECT_TRUE(daw.drain().empty());
+    EXPECT_EQ(out.text(), " dtrack 6 in 6 x 0.1 y 0 z 0\n");
+    EXPECT_EQ(defTrack, 6);
+}
+
+TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend)
+{
+    OscReceiver other;
+    ASSERT_TRUE(other.ok());
+    tabEntree = {object(3, 0)};
+    prefServeur = "localhost";
+    Capture out;
+    gain(0);
+    EXPECT_EQ(daw.receive(3).size(), 3u);
+    prefPortD = other.port();
+    gain(0);
+    EXPECT_EQ(other.receive(3).size(), 3u);
+    EXPECT_EQ(daw.drain().size(), 3u);
+}
+
+TEST_F(Osc, AnUnresolvableHostIsLookedUpOncePerChangeAndSendsNothing)
+{
+    tabEntree = {object(3, 0)};
+    prefServeur = "no-such-host.invalid";
+    Capture out;
+    const unsigned before = oscLookupCount();
+    for (int i = 0; i < 5; ++i) gain(0);
+    EXPECT_EQ(oscLookupCount() - before, 1u);
+    prefPortD = prefPortD + 1;
+    gain(0);
+    gain(0);
+    EXPECT_EQ(oscLookupCount() - before, 2u);
+    prefServeur = "127.0.0.1";
+    prefPortD = daw.port();
+    gain(0);
+    EXPECT_EQ(oscLookupCount() - before, 3u);
+    EXPECT_EQ(daw.receive(3).size(), 3u); // the good host works again at once
+    EXPECT_EQ(out.lines().size(), 8u);    // one trace per send, sent or not
+}
+
+TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing)
+{
+    tabEntree = {object(3, 0)};
+    Capture out;
+    prefServeur = "";
+    gain(0);
+    prefServeur = "127.0.0.1";
+    prefPortD = 70000;
+    gain(0);
+    EXPECT_TRUE(daw.drain().empty());
+}

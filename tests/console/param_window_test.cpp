@@ -1,0 +1,198 @@
+#include "console/param_window.h"
+
+#include "console/drawables.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <unistd.h>
+
+namespace {
+
+sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
+{
+    sf::Event e;
+    e.type = sf::Event::MouseButtonPressed;
+    e.mouseButton = {button, x, y};
+    return e;
+}
+
+sf::Event typed(sf::Uint32 c)
+{
+    sf::Event e;
+    e.type = sf::Event::TextEntered;
+    e.text.unicode = c;
+    return e;
+}
+
+class ParamWindow : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        char buf[4096];
+        cwd_ = getcwd(buf, sizeof buf) ? buf : "/";
+        resetConsoleModel();
+        defInstall = install.path();
+        openParam();
+    }
+    void TearDown() override
+    {
+        winParam.close();
+        resetConsoleModel();
+        EXPECT_EQ(chdir(cwd_.c_str()), 0);
+    }
+    void type(const std::string& text)
+    {
+        for (char c : text) newParamText(typed(static_cast<unsigned char>(c)));
+    }
+    TempDir install;
+    std::string cwd_;
+};
+
+// Each zone, at its four corners (bounds belong to it) and just outside.
+TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse)
+{
+    for (const ParamZone& z : paramZones) {
+        const int xs[] = {z.zone.x0, z.zone.x1};
+        const int ys[] = {z.zone.y0, z.zone.y1};
+        for (int x : xs)
+            for (int y : ys) {
+                SCOPED_TRACE(testing::Message() << "zone at " << x << "," << y);
+                resetConsoleModel();
+                defInstall = install.path();
+                prefDAW = 5;
+                inpIndex = 0;
+                defServeurString = defPortString = "old";
+                std::filesystem::remove(install / "preferences.spc");
+                if (!winParam.isOpen()) openParam();
+                Capture out;
+                onClickParam(press(x, y, sf::Mouse::Right)); // zones act for any button
+                EXPECT_EQ(prefDAW, z.action == ParamAction::Ardour   ? 0
+                                   : z.action == ParamAction::Reaper ? 1
+                                                                     : 5);
+                EXPECT_EQ(inpIndex, z.action == ParamAction::EditHost   ? 1
+                                    : z.action == ParamAction::EditPort ? 2
+                                                                        : 0);
+                EXPECT_EQ(defServeurString == "", z.action == ParamAction::EditHost);
+                EXPECT_EQ(defPortString == "", z.action == ParamAction::EditPort);
+                EXPECT_EQ(std::filesystem::exists(install / "preferences.spc"),
+                          z.action == ParamAction::Ok);
+                EXPECT_EQ(winParam.isOpen(),
+                          z.action != ParamAction::Ok && z.action != ParamAction::Cancel);
+            }
+    }
+    const std::pair<int, int> outside[] = {{54, 59}, {55, 58}, {68, 71}, {294, 100},
+                                           {380, 100}, {462, 100}, {418, 164}, {414, 150}};
+    openParam();
+    for (const auto& [x, y] : outside) {
+        resetConsoleModel();
+        prefDAW = 5;
+        Capture out;
+        onClickParam(press(x, y));
+        EXPECT_EQ(prefDAW, 5) << x << "," << y;
+        EXPECT_EQ(inpIndex, 0) << x << "," << y;
+        EXPECT_TRUE(winParam.isOpen()) << x << "," << y;
+    }
+}
+
+TEST_F(ParamWindow, ALeftPressPrintsTheClickTraceOtherButtonsDoNot)
+{
+    {
+        Capture out;
+        onClickParam(press(10, 20));
+        EXPECT_EQ(out.text(), " Palette the left button was pressed\nmouse x: 10\nmouse y: 20\n");
+    }
+    Capture out;
+    onClickParam(press(10, 20, sf::Mouse::Middle));
+    EXPECT_EQ(out.text(), "");
+}
+
+TEST_F(ParamWindow, TypingTheHostUpdatesItAfterEveryKey)
+{
+    Capture out;
+    onClickParam(press(300, 100));
+    type("ab");
+    EXPECT_EQ(prefServeur, "ab");
+    newParamText(typed(8));
+    EXPECT_EQ(prefServeur, "a");
+    newParamText(typed(8));
+    newParamText(typed(8)); // nothing left to erase
+    EXPECT_EQ(prefServeur, "");
+    newParamText(typed(0xE9)); // above 127: ignored
+    type("10.0.0.9");
+    EXPECT_EQ(prefServeur, "10.0.0.9");
+    EXPECT_EQ(defServeurString, "10.0.0.9");
+}
+
+struct PortCase {
+    const char* keys; // '\b' for backspace
+    int port;
+    const char* shown;
+};
+
+class PortTyping : public ParamWindow, public ::testing::WithParamInterface<PortCase> {};
+
+TEST_P(PortTyping, KeepsTheLastValidPort)
+{
+    const PortCase c = GetParam();
+    prefPortD = 3819;
+    Capture out;
+    onClickParam(press(420, 100));
+    type(c.keys);
+    EXPECT_EQ(prefPortD, c.port);
+    EXPECT_EQ(defPortString, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PortTyping,
+                         ::testing::Values(PortCase{"08", 8, "8"}, PortCase{"9000", 9000, "9000"},
+                                           PortCase{"12\b", 1, "1"}, PortCase{"1\b", 1, "1"},
+                                           PortCase{"x", 3819, ""}, PortCase{"65536", 6553, "6553"},
+                                           PortCase{"7a", 7, "7"}));
+
+TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry)
+{
+    inpIndex = 1; // the last entry started elsewhere
+    apptxt = "ho";
+    type("st");
+    EXPECT_EQ(prefServeur, "host");
+    inpIndex = 3;
+    type("x");
+    EXPECT_EQ(prefServeur, "host");
+    EXPECT_EQ(apptxt, "hostx");
+}
+
+TEST_F(ParamWindow, CancelKeepsTheNewChoiceButLeavesTheFile)
+{
+    install.write("preferences.spc", "DAW=0\n");
+    Capture out;
+    onClickParam(press(60, 90));  // Reaper
+    onClickParam(press(380, 150)); // cancel
+    EXPECT_EQ(prefDAW, 1);
+    EXPECT_FALSE(winParam.isOpen());
+    EXPECT_EQ(install.read("preferences.spc"), "DAW=0\n");
+}
+
+TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped)
+{
+    Capture out;
+    onClickParam(press(60, 90));
+    onClickParam(press(300, 100));
+    type("daw.local");
+    onClickParam(press(420, 100));
+    type("9001");
+    onClickParam(press(440, 150));
+    EXPECT_EQ(install.read("preferences.spc"),
+              "DAW=1\ndestination=daw.local\nportD=9001\ntrack=0\n");
+    EXPECT_FALSE(winParam.isOpen());
+}
+
+TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines)
+{
+    sf::Event e;
+    e.type = sf::Event::MouseMoved;
+    e.mouseMove = {12, 34};
+    Capture out;
+    onMouseMoveParam(e);
+    EXPECT_EQ(out.text(), "Window Param mouse x: 12\nmouse y: 34\n");
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "console/preferences.h"
+
+#include "tests/support/capture.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/temp_dir.h"
+
+#include <unistd.h>
+
+namespace {
+
+class Preferences : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        resetConsoleModel();
+        char buf[4096];
+        cwd_ = getcwd(buf, sizeof buf) ? buf : "/";
+        defInstall = install.path();
+    }
+    void TearDown() override
+    {
+        resetConsoleModel();
+        EXPECT_EQ(chdir(cwd_.c_str()), 0);
+    }
+    TempDir install;
+    std::string cwd_;
+};
+
+struct LineCase {
+    const char* line;
+    int daw;
+    const char* host;
+    int port;
+    const char* portShown;
+};
+
+class PreferenceLine : public ::testing::TestWithParam<LineCase> {};
+
+// Start from DAW 1, host "h", port 9 to see what each line keeps.
+TEST_P(PreferenceLine, AppliesWhatConvertsAndKeepsTheRest)
+{
+    const LineCase c = GetParam();
+    resetConsoleModel();
+    prefDAW = 1;
+    prefServeur = defServeurString = "h";
+    prefPortD = 9;
+    defPortString = "9";
+    applyParamLine(c.line);
+    EXPECT_EQ(prefDAW, c.daw);
+    EXPECT_EQ(prefServeur, c.host);
+    EXPECT_EQ(defServeurString, c.host);
+    EXPECT_EQ(prefPortD, c.port);
+    EXPECT_EQ(defPortString, c.portShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PreferenceLine,
+    ::testing::Values(LineCase{"DAW=0", 0, "h", 9, "9"}, LineCase{"==DAW=2", 2, "h", 9, "9"},
+                      LineCase{"DAW=  0 more words", 0, "h", 9, "9"},
+                      LineCase{"DAW=x", 1, "h", 9, "9"}, LineCase{"DAW=", 1, "h", 9, "9"},
+                      LineCase{"DAW=99999999999", 1, "h", 9, "9"},
+                      LineCase{"destination=studio.local  x", 1, "studio.local", 9, "9"},
+                      LineCase{"destination=", 1, "h", 9, "9"},
+                      LineCase{"portD=3819", 1, "h", 3819, "3819"},
+                      LineCase{"portD=03819", 1, "h", 3819, "03819"},
+                      LineCase{"portD=70000", 1, "h", 9, "9"},
+                      LineCase{"portD=-1", 1, "h", 9, "9"}, LineCase{"portD=abc", 1, "h", 9, "9"},
+                      LineCase{"track=5", 1, "h", 9, "9"}, LineCase{"DAW", 1, "h", 9, "9"},
+                      LineCase{"", 1, "h", 9, "9"}, LineCase{"daw=0", 1, "h", 9, "9"}));
+
+TEST_F(Preferences, ReadingTakesEachKeysLastValueAndEntersTheInstallDirectory)
+{
+    install.write("preferences.spc",
+                  "DAW=1\ndestination=10.0.0.2\nportD=8000\ntrack=12\nportD=9000\n");
+    readParam();
+    EXPECT_EQ(prefDAW, 1);
+    EXPECT_EQ(prefServeur, "10.0.0.2");
+    EXPECT_EQ(prefPortD, 9000);
+    EXPECT_EQ(defTrack, 0); // never read back
+    char buf[4096];
+    ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
+    EXPECT_EQ(std::string(buf), install.path());
+}
+
+TEST_F(Preferences, AMissingFileIsReportedAndTheDefaultsStay)
+{
+    Capture err(std::cerr);
+    readParam();
+    EXPECT_EQ(err.text(), "Erreur à l'ouverture Préférences!\n");
+    EXPECT_EQ(prefDAW, 0);
+    EXPECT_EQ(prefServeur, "");
+    EXPECT_EQ(prefPortD, 0);
+}
+
+TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere)
+{
+    install.write("preferences.spc", "DAW=0\nsomething=else\n");
+    prefDAW = 1;
+    prefServeur = "daw.local";
+    prefPortD = 3819;
+    defTrack = 7;
+    Capture out;
+    validerParam();
+    EXPECT_EQ(install.read("preferences.spc"),
+              "DAW=1\ndestination=daw.local\nportD=3819\ntrack=7\n");
+    EXPECT_EQ(out.text(), "write préférences: " + install.path() + "/preferences.spc\n");
+
+    resetConsoleModel();
+    defInstall = install.path();
+    readParam();
+    EXPECT_EQ(prefDAW, 1);
+    EXPECT_EQ(prefServeur, "daw.local");
+    EXPECT_EQ(prefPortD, 3819);
+}
+
+TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay)
+{
+    install.write("preferences.spc", "DAW=0\n");
+    // A directory in the file's place cannot be replaced by a file, even by root.
+    ASSERT_EQ(std::remove((install / "preferences.spc").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(install / "preferences.spc"));
+    prefDAW = 1;
+    Capture out;
+    Capture err(std::cerr);
+    validerParam();
+    EXPECT_EQ(err.text(), "Erreur à l'ouverture Préférences!\n");
+    EXPECT_EQ(out.text(), "write préférences: " + install.path() + "/preferences.spc\n");
+    EXPECT_EQ(prefDAW, 1);
+}
+
+} // namespace
