@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test under a private Xvfb.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-test"
+"$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVILO_SANITIZE=ON -DORVILO_TESTS=ON
+
+. "$top/scripts/xvfb.sh"
+start_xvfb
+echo "Tests run on the virtual display $DISPLAY."
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Many GL threads would only slow the software renderer down on two cores.
+export LP_NUM_THREADS=1
+
+cd "$build"
+ctest --output-on-failure --timeout 300

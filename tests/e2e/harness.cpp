@@ -1,0 +1,286 @@
+#include "tests/e2e/harness.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <poll.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string buildInstall() { return ORVILO_INSTALL_DIR; }
+
+Installation::Installation(const std::string& missing)
+{
+    char name[] = "/tmp/orvilo-e2e-XXXXXX";
+    root_ = mkdtemp(name) ? name : "/tmp/orvilo-e2e-failed";
+    install_ = root_ + "/inst";
+    home_ = root_ + "/home";
+    fs::create_directories(install_ + "/gui");
+    fs::create_directories(home_ + "/orvilo/DSP");
+    const fs::path from = buildInstall();
+    for (const char* program : {"orvilo", "quenlay"})
+        fs::create_symlink(from / program, fs::path(install_) / program);
+    fs::copy_file(from / "multiOrvilo.sh", fs::path(install_) / "multiOrvilo.sh");
+    for (const auto& entry : fs::directory_iterator(from / "gui"))
+        if (entry.path().filename() != missing)
+            fs::create_symlink(entry.path(), fs::path(install_) / "gui" / entry.path().filename());
+}
+
+Installation::~Installation()
+{
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void Installation::writePreferences(const std::string& content) const
+{
+    std::ofstream(install_ + "/preferences.spc") << content;
+}
+
+Program::Program(const std::string& path, const std::vector<std::string>& args,
+                 const std::string& workdir, const std::vector<std::string>& env)
+{
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+        if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
+        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    outFd_ = out[0];
+    errFd_ = err[0];
+    fcntl(outFd_, F_SETFL, O_NONBLOCK);
+    fcntl(errFd_, F_SETFL, O_NONBLOCK);
+}
+
+Program::~Program()
+{
+    if (pid_ > 0 && !status_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (outFd_ >= 0) ::close(outFd_);
+    if (errFd_ >= 0) ::close(errFd_);
+}
+
+void Program::pump(std::chrono::milliseconds wait)
+{
+    pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
+    poll(fds, 2, static_cast<int>(wait.count()));
+    char buf[4096];
+    ssize_t n;
+    while (outFd_ >= 0 && (n = read(outFd_, buf, sizeof buf)) > 0) {
+        outPartial_.append(buf, static_cast<size_t>(n));
+        size_t nl;
+        while ((nl = outPartial_.find('\n')) != std::string::npos) {
+            outLines_.push_back(outPartial_.substr(0, nl));
+            outPartial_.erase(0, nl + 1);
+        }
+    }
+    while (errFd_ >= 0 && (n = read(errFd_, buf, sizeof buf)) > 0)
+        errText_.append(buf, static_cast<size_t>(n));
+}
+
+bool Program::waitLine(const std::string& line, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    size_t seen = 0;
+    do {
+        pump(20ms);
+        for (; seen < outLines_.size(); ++seen)
+            if (outLines_[seen] == line) return true;
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+std::optional<int> Program::waitExit(std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!status_ && pid_ > 0) {
+        int st = 0;
+        if (waitpid(pid_, &st, WNOHANG) == pid_) {
+            status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= end) break;
+        pump(20ms);
+    }
+    pump(0ms);
+    return status_;
+}
+
+const std::vector<std::string>& Program::out()
+{
+    pump(0ms);
+    return outLines_;
+}
+
+const std::string& Program::err()
+{
+    pump(0ms);
+    return errText_;
+}
+
+std::ostream& operator<<(std::ostream& os, const Rgb& c)
+{
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Desktop::Desktop() { dpy_ = XOpenDisplay(nullptr); }
+
+Desktop::~Desktop()
+{
+    if (dpy_) XCloseDisplay(dpy_);
+}
+
+std::vector<Window> Desktop::windows(const std::string& title)
+{
+    std::vector<Window> found;
+    Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy_, root, &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy_, children[i], &attr) || attr.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(dpy_, children[i], &name) && name) {
+            if (title == name) found.push_back(children[i]);
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+pid_t Desktop::windowPid(Window w)
+{
+    const Atom pidAtom = XInternAtom(dpy_, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(dpy_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &data) == Success &&
+        data && items == 1)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
+                                         std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        for (Window w : windows(title)) {
+            const pid_t owner = windowPid(w);
+            if (pid == 0 || owner == 0 || owner == pid) return w;
+        }
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
+void Desktop::move(Window w, int x, int y)
+{
+    XMoveWindow(dpy_, w, x, y);
+    XSync(dpy_, False);
+    std::this_thread::sleep_for(100ms); // let the program repaint what was uncovered
+}
+
+std::pair<int, int> Desktop::size(Window w)
+{
+    XWindowAttributes attr;
+    XGetWindowAttributes(dpy_, w, &attr);
+    return {attr.width, attr.height};
+}
+
+void Desktop::pointer(Window w, int x, int y)
+{
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), x, y, &rx, &ry, &child);
+    XTestFakeMotionEvent(dpy_, -1, rx, ry, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::click(Window w, int x, int y, int button)
+{
+    pointer(w, x, y);
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::type(Window w, const std::string& text)
+{
+    XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    for (char c : text) {
+        const std::string name(1, c);
+        KeySym sym = c == '\b' ? XK_BackSpace : c == '\r' ? XK_Return : XStringToKeysym(name.c_str());
+        if (c == '.') sym = XK_period;
+        if (c == '-') sym = XK_minus;
+        const KeyCode code = XKeysymToKeycode(dpy_, sym);
+        XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+        XSync(dpy_, False);
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+void Desktop::close(Window w)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy_, w, False, NoEventMask, &e);
+    XSync(dpy_, False);
+}
+
+Rgb Desktop::pixel(Window w, int x, int y)
+{
+    XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!img) return {-1, -1, -1};
+    const unsigned long p = XGetPixel(img, 0, 0);
+    const Rgb c{static_cast<int>((p & img->red_mask) >> 16),
+                static_cast<int>((p & img->green_mask) >> 8), static_cast<int>(p & img->blue_mask)};
+    XDestroyImage(img);
+    return c;
+}
+
+Rgb Desktop::waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    Rgb got = pixel(w, x, y);
+    while (!(got == want) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(50ms);
+        got = pixel(w, x, y);
+    }
+    return got;
+}

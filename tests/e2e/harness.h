@@ -1,0 +1,99 @@
+#pragma once
+// Drives the real programs under the test display: starts them with a
+// temporary install directory and home, finds their windows, sends real X
+// input with XTest, reads their traces and their pixels.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+// Xlib stays out of the tests: its macros clash with the test framework.
+struct _XDisplay;
+using Window = unsigned long;
+
+// A temporary install directory made from the build's one (programs, launcher,
+// gui/), a temporary home with its data directories, both removed at the end.
+class Installation {
+  public:
+    // Every gui file except `missing` (empty: none).
+    explicit Installation(const std::string& missing = "");
+    ~Installation();
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    const std::string& install() const { return install_; }
+    const std::string& home() const { return home_; }
+    std::string root() const { return root_; }
+    void writePreferences(const std::string& content) const;
+
+  private:
+    std::string root_, install_, home_;
+};
+
+// The build's own install directory.
+std::string buildInstall();
+
+// A program started in the background with its stdout and stderr read here.
+class Program {
+  public:
+    Program(const std::string& path, const std::vector<std::string>& args,
+            const std::string& workdir = "", const std::vector<std::string>& env = {});
+    ~Program(); // kills it if it still runs
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Waits for a stdout line equal to `line`; true when it came.
+    bool waitLine(const std::string& line, std::chrono::milliseconds timeout = 20s);
+    // Waits for the exit; its status, or nothing on time-out.
+    std::optional<int> waitExit(std::chrono::milliseconds timeout = 20s);
+    const std::vector<std::string>& out();
+    const std::string& err();
+
+  private:
+    void pump(std::chrono::milliseconds wait);
+    pid_t pid_ = -1;
+    int outFd_ = -1, errFd_ = -1;
+    std::string outPartial_, errText_;
+    std::vector<std::string> outLines_;
+    std::optional<int> status_;
+};
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c);
+
+// The test display (DISPLAY).
+class Desktop {
+  public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    bool ok() const { return dpy_ != nullptr; }
+
+    // The first mapped top-level window with this title (and this process,
+    // when pid is given and the window says whose it is).
+    std::optional<Window> findWindow(const std::string& title, pid_t pid = 0,
+                                     std::chrono::milliseconds timeout = 20s);
+    std::vector<Window> windows(const std::string& title);
+    pid_t windowPid(Window w);
+    void move(Window w, int x, int y);
+    std::pair<int, int> size(Window w);
+    void click(Window w, int x, int y, int button = 1);
+    void pointer(Window w, int x, int y);
+    void type(Window w, const std::string& text);
+    void close(Window w); // as a window manager's close button does
+    Rgb pixel(Window w, int x, int y);
+    // Waits until the pixel shows the colour; the last colour seen.
+    Rgb waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout = 10s);
+
+  private:
+    _XDisplay* dpy_ = nullptr;
+};

@@ -1,0 +1,199 @@
+#include "editor/layout_file.h"
+
+#include "tests/editor/editor_home.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using Layout = EditorHomeTest;
+
+const std::string errorLine = "Erreur à l'ouverture du fichier!\n";
+
+TEST_F(Layout, TwoSpeakersAreWrittenAsFiveCommaTerminatedFieldsPerLine) {
+    tabSpeaker = {{1, 1, -0.5f, 0.25f, 0}, {2, 2, 0.5f, 0.25f, 0}};
+    newFileString = "duo";
+    Capture out;
+    saveSpace();
+    EXPECT_EQ(readDsp("duo.spc"), "1,1,-0.5,0.25,0,\n2,2,0.5,0.25,0,\n");
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"file :" + dspPath("duo.spc")});
+    EXPECT_EQ(dspListing(), (std::vector<std::string>{"duo.html", "duo.spc"}));
+}
+
+TEST_F(Layout, ASavedTableReadsBackInOrderRoundedToSixDigits) {
+    const std::vector<nSpeaker> saved = {
+        {3, -7, 1.0f / 3, -1, 0.00001f},
+        {0, 0, 123456.7f, 0.5f, -0.25f},
+        {-2147483647 - 1, 2147483647, -0.999999f, 1e-7f, 0.5f},
+    };
+    tabSpeaker = saved;
+    newFileString = "trip";
+    {
+        Capture out;
+        saveSpace();
+    }
+    EXPECT_EQ(readDsp("trip.spc"), "3,-7,0.333333,-1,1e-05,\n"
+                                   "0,0,123457,0.5,-0.25,\n"
+                                   "-2147483648,2147483647,-0.999999,1e-07,0.5,\n");
+    tabSpeaker.clear();
+    Capture out;
+    Capture err(std::cerr);
+    loadSpace();
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(tabSpeaker,
+              (std::vector<nSpeaker>{{3, -7, 0.333333f, -1, 0.00001f},
+                                     {0, 0, 123457.0f, 0.5f, -0.25f},
+                                     {-2147483647 - 1, 2147483647, -0.999999f, 1e-7f, 0.5f}}));
+}
+
+TEST_F(Layout, AnEmptyTableMakesAnEmptyFile) {
+    newFileString = "nothing";
+    Capture out;
+    saveSpace();
+    EXPECT_TRUE(dspExists("nothing.spc"));
+    EXPECT_EQ(readDsp("nothing.spc"), "");
+}
+
+TEST_F(Layout, WithoutANameNothingIsWrittenAnywhere) {
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    Capture out;
+    Capture err(std::cerr);
+    saveSpace();
+    EXPECT_EQ(out.lines(), std::vector<std::string>{"file :" + tmp.path() + "/orvilo/DSP/.spc"});
+    EXPECT_EQ(err.text(), "");
+    EXPECT_FALSE(std::filesystem::exists(tmp / "orvilo"));
+}
+
+TEST_F(Layout, AFailedWriteIsReportedAndLeavesNoTemporaryFileThenTheHtmlIsStillWritten) {
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    newFileString = "busy";
+    std::filesystem::create_directories(dspPath("busy.spc")); // a directory cannot be replaced
+    Capture out;
+    Capture err(std::cerr);
+    saveSpace();
+    EXPECT_EQ(err.text(), errorLine);
+    EXPECT_TRUE(std::filesystem::is_directory(dspPath("busy.spc")));
+    EXPECT_EQ(dspListing(), (std::vector<std::string>{"busy.html", "busy.spc"}));
+}
+
+TEST_F(Layout, ADataPathThatIsNotADirectoryIsReported) {
+    tmp.write("orvilo", "a file where the data directory should be");
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    newFileString = "blocked";
+    Capture out;
+    Capture err(std::cerr);
+    saveSpace();
+    EXPECT_EQ(err.text(), errorLine + errorLine); // the layout, then its HTML table
+}
+
+TEST_F(Layout, OneLineFileTracesTheLineItsFieldsAndItsPlane) {
+    writeDsp("one.spc", "3,4,0.1,0.2,0.3,\n");
+    newFileString = "one";
+    Capture out;
+    loadSpace();
+    EXPECT_EQ(out.lines(),
+              (std::vector<std::string>{"file :" + dspPath("one.spc"), "ligne :3,4,0.1,0.2,0.3,",
+                                        "3", "4", "0.1", "0.2", "0.3", "nsp.z :0.3"}));
+    EXPECT_EQ(tabSpeaker, (std::vector<nSpeaker>{{3, 4, 0.1f, 0.2f, 0.3f}}));
+}
+
+TEST_F(Layout, EachRunOfEqualHeightsStartsAPlaneAndTheLastOneIsActive) {
+    writeDsp("runs.spc", "1,1,0,0,0,\n2,2,0,0,0,\n3,3,0,0,0.5,\n4,4,0,0,0,");
+    newFileString = "runs";
+    newPlan = {0.8f};
+    newBoxPlan = {{550, 61}};
+    planActif = 0.8f;
+    Capture out;
+    loadSpace();
+    EXPECT_EQ(tabSpeaker.size(), 4u); // the last line has no line feed
+    EXPECT_EQ(newPlan, (std::vector<float>{0, 0.5f, 0}));
+    EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 225}, {550, 122.5f}, {550, 225}}));
+    EXPECT_EQ(planActif, 0);
+    EXPECT_EQ(posRightRed, sf::Vector2f(615, 225));
+    const auto lines = out.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("nsp.z :", 0) == 0; }),
+              3);
+}
+
+TEST_F(Layout, MalformedLinesAreSkippedAndNamedOnStandardError) {
+    writeDsp("rough.spc", "1,1,0.5,0.5,0,\n"             // 1
+                          "1,2,0.5,-0.5,0.25\n"          // 2: last field not comma-terminated
+                          "a,2,0,0,0,\n"                 // 3: output is not a number
+                          "1,2,0,0,0,0,\n"               // 4: six fields
+                          "99999999999,1,0,0,0.7,\n"     // 5: output beyond 32 bits
+                          "1,2,x,0,0.7,\n"               // 6
+                          "\n"                           // 7
+                          "1,2,nan,0,0.7,\n"             // 8
+                          "2,2,-0.5,0.5,0,\r\n"          // 9: text after the last comma ignored
+                          "12abc,3, 0.25,1e-1 ,0.5,\n"); // 10: numbers read as far as they go
+    newFileString = "rough";
+    Capture out;
+    Capture err(std::cerr);
+    loadSpace();
+    EXPECT_EQ(tabSpeaker,
+              (std::vector<nSpeaker>{
+                  {1, 1, 0.5f, 0.5f, 0}, {2, 2, -0.5f, 0.5f, 0}, {12, 3, 0.25f, 0.1f, 0.5f}}));
+    EXPECT_EQ(newPlan, (std::vector<float>{0, 0.5f}));
+    const auto errors = err.lines();
+    const std::vector<int> skipped = {2, 3, 4, 5, 6, 7, 8};
+    ASSERT_EQ(errors.size(), skipped.size());
+    for (std::size_t i = 0; i < skipped.size(); ++i)
+        EXPECT_NE(errors[i].find("Ligne " + std::to_string(skipped[i]) + " "), std::string::npos)
+            << errors[i];
+}
+
+struct FailedLoad {
+    const char* name;
+    const char* layout; // file name typed
+    bool makeDirectory; // the layout path is a directory: it opens but does not read
+    bool reportsError;
+};
+
+class LoadFailure : public Layout, public ::testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(LoadFailure, KeepsTheTableThePlanesAndTheActivePlane) {
+    const FailedLoad& c = GetParam();
+    writeDsp("other.spc", "9,9,0,0,0,\n");
+    if (c.makeDirectory)
+        std::filesystem::create_directories(dspPath(std::string(c.layout) + ".spc"));
+    const std::vector<nSpeaker> table = {{1, 2, 0.5f, 0.5f, 0.25f}, {3, 4, 0, 0, -0.5f}};
+    tabSpeaker = table;
+    newPlan = {0.25f, -0.5f};
+    newBoxPlan = {{550, 173.75f}, {550, 327.5f}};
+    planActif = -0.5f;
+    posRightRed = {615, 327.5f};
+    newFileString = c.layout;
+    Capture out;
+    Capture err(std::cerr);
+    loadSpace();
+    EXPECT_EQ(tabSpeaker, table);
+    EXPECT_EQ(newPlan, (std::vector<float>{0.25f, -0.5f}));
+    EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 173.75f}, {550, 327.5f}}));
+    EXPECT_EQ(planActif, -0.5f);
+    EXPECT_EQ(posRightRed, sf::Vector2f(615, 327.5f));
+    EXPECT_EQ(out.lines(),
+              std::vector<std::string>{"file :" + dspPath(std::string(c.layout) + ".spc")});
+    EXPECT_EQ(err.text(), c.reportsError ? errorLine : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFailure,
+                         ::testing::Values(FailedLoad{"EmptyName", "", false, false},
+                                           FailedLoad{"MissingFile", "absent", false, true},
+                                           FailedLoad{"Unreadable", "folder", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Layout, LoadingAnEmptyFileEmptiesTheTableAndThePlanes) {
+    writeDsp("blank.spc", "");
+    tabSpeaker = {{1, 2, 0, 0, 0}};
+    newPlan = {0};
+    newBoxPlan = {{550, 225}};
+    newFileString = "blank";
+    Capture out;
+    loadSpace();
+    EXPECT_TRUE(tabSpeaker.empty());
+    EXPECT_TRUE(newPlan.empty());
+    EXPECT_TRUE(newBoxPlan.empty());
+}
+
+} // namespace
