@@ -1,0 +1,106 @@
+// Cost of one position send (three OSC messages) against three raw UDP
+// sendto calls of the same bytes on loopback.
+
+#include "console/globals.h"
+#include "console/osc.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <lo/lo.h>
+#include <netinet/in.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 20000;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The bytes gain sends for one object, one datagram per coordinate.
+std::vector<std::vector<char>> datagrams(const entree& e) {
+    std::vector<std::vector<char>> out;
+    const float values[] = {e.x, e.y, e.z};
+    for (int param = 1; param <= 3; ++param) {
+        lo_message m = lo_message_new();
+        lo_message_add(m, "iiif", e.track, 1, param, values[param - 1]);
+        size_t size = 0;
+        void* bytes = lo_message_serialise(m, "/strip/plugin/parameter", nullptr, &size);
+        out.emplace_back(static_cast<char*>(bytes), static_cast<char*>(bytes) + size);
+        free(bytes);
+        lo_message_free(m);
+    }
+    return out;
+}
+
+double rawSeconds(int port, const std::vector<std::vector<char>>& messages) {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i)
+        for (const auto& m : messages)
+            sendto(fd, m.data(), m.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    const double s = secondsSince(start);
+    close(fd);
+    return s;
+}
+
+double gainSeconds(const std::string& host, int port) {
+    prefDAW = dawArdour;
+    prefServeur = host;
+    prefPortD = port;
+    std::ostringstream sink; // the trace's formatting counts, the terminal does not
+    std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        gain(0);
+        if (sink.tellp() > (1 << 20)) sink.str("");
+    }
+    const double s = secondsSince(start);
+    std::cout.rdbuf(old);
+    return s;
+}
+
+} // namespace
+
+int main() {
+    // A receiver that never reads: loopback drops what overflows it.
+    const int sink = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
+    socklen_t len = sizeof at;
+    if (bind(sink, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+        getsockname(sink, reinterpret_cast<sockaddr*>(&at), &len) != 0) {
+        std::perror("bind");
+        return 1;
+    }
+    const int port = ntohs(at.sin_port);
+
+    entree e;
+    e.track = 4;
+    e.x = 0.5f;
+    e.y = -0.25f;
+    tabEntree = {e};
+
+    const double raw = rawSeconds(port, datagrams(e));
+    std::printf("raw sendto x3:            %8.3f us per send\n", raw / rounds * 1e6);
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        const double g = gainSeconds(host, port);
+        std::printf("gain, host %-12s   %8.3f us per send  (%.2f x raw)\n", host, g / rounds * 1e6,
+                    g / raw);
+    }
+    close(sink);
+    return 0;
+}
