@@ -1,14 +1,13 @@
 #include "common/atomic_file.h"
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-bool writeFileAtomic(const std::string& path, const std::string& content)
-{
+bool writeFileAtomic(const std::string& path, const std::string& content) {
     std::string pattern = path + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

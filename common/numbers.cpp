@@ -6,8 +6,7 @@
 #include <limits>
 #include <string>
 
-std::optional<std::int32_t> leadingInt(std::string_view text)
-{
+std::optional<std::int32_t> leadingInt(std::string_view text) {
     const std::string s(text);
     const char* begin = s.c_str();
     char* end = nullptr;
@@ -20,8 +19,7 @@ std::optional<std::int32_t> leadingInt(std::string_view text)
     return static_cast<std::int32_t>(v);
 }
 
-std::optional<float> leadingFloat(std::string_view text)
-{
+std::optional<float> leadingFloat(std::string_view text) {
     const std::string s(text);
     const char* begin = s.c_str();
     char* end = nullptr;

@@ -5,8 +5,7 @@
 #include <unistd.h>
 #include <vector>
 
-std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv)
-{
+std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv) {
     if (argc < 3) {
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "program") << " INSTALL_DIR HOME_DIR"
                   << std::endl;
@@ -15,8 +14,7 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv)
     return CommandLine{argv[1], argv[2]};
 }
 
-std::string absolutePath(const std::string& path)
-{
+std::string absolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
     std::vector<char> buf(4096);
     while (getcwd(buf.data(), buf.size()) == nullptr) {
@@ -28,8 +26,7 @@ std::string absolutePath(const std::string& path)
     return cwd + "/" + path;
 }
 
-bool loadGuiTexture(sf::Texture& texture, const std::string& gui, const char* file, bool smooth)
-{
+bool loadGuiTexture(sf::Texture& texture, const std::string& gui, const char* file, bool smooth) {
     if (!texture.loadFromFile(gui + file)) return false;
     texture.setSmooth(smooth);
     return true;

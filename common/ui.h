@@ -13,9 +13,7 @@ struct ClickZone {
 
 // The first entry of a zone table (entries with a `zone` member) holding the
 // point, or nullptr.
-template <class Entry, std::size_t N>
-const Entry* hitZone(const Entry (&table)[N], int x, int y)
-{
+template <class Entry, std::size_t N> const Entry* hitZone(const Entry (&table)[N], int x, int y) {
     for (const Entry& e : table)
         if (e.zone.contains(x, y)) return &e;
     return nullptr;
@@ -27,8 +25,7 @@ void printClickTrace(const sf::Event::MouseButtonEvent& press);
 // One window frame: context current, library states saved, cleared, drawn,
 // shown, states restored, context released.
 template <class Content>
-void drawFrame(sf::RenderWindow& window, sf::Color background, Content&& content)
-{
+void drawFrame(sf::RenderWindow& window, sf::Color background, Content&& content) {
     window.setActive(true);
     window.pushGLStates();
     window.clear(background);

@@ -14,15 +14,13 @@ GLUquadric* quadratic = nullptr;
 
 namespace {
 struct QuadricOwner {
-    ~QuadricOwner()
-    {
+    ~QuadricOwner() {
         if (quadratic) gluDeleteQuadric(quadratic);
     }
 } quadricOwner;
 } // namespace
 
-void init3D()
-{
+void init3D() {
     w3WxScale = w3HyScale = 1;
     if (win3D.isOpen()) {
         win3D.setVerticalSyncEnabled(true);

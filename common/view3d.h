@@ -9,13 +9,13 @@ class GLUquadric;
 extern sf::RenderWindow win3D; // "Vue 3D", opened on demand
 
 // ---- Camera ----
-extern float Theta;                   // azimuth, degrees
-extern float Phi;                     // elevation, degrees
-extern float rxquad, ryquad, rzquad;  // eye = (-rxquad, ryquad, rzquad)
-extern float oldX, oldY;              // pointer at the previous 3D mouse move
-extern float tx, ty;                  // translation of the scene
-extern float w3WxScale, w3HyScale;    // view scale factors
-extern GLUquadric* quadratic;         // shared by every sphere
+extern float Theta;                  // azimuth, degrees
+extern float Phi;                    // elevation, degrees
+extern float rxquad, ryquad, rzquad; // eye = (-rxquad, ryquad, rzquad)
+extern float oldX, oldY;             // pointer at the previous 3D mouse move
+extern float tx, ty;                 // translation of the scene
+extern float w3WxScale, w3HyScale;   // view scale factors
+extern GLUquadric* quadratic;        // shared by every sphere
 
 constexpr float defTheta = 52.5f;
 constexpr float defPhi = -40.5f;

@@ -55,7 +55,6 @@ sf::Sprite repere3D, repere2D;
 sf::RectangleShape winInpCurseur;
 sf::Clock clockCurseur;
 
-void rightAlign(sf::Text& text, float anchor, float y)
-{
+void rightAlign(sf::Text& text, float anchor, float y) {
     text.setPosition(anchor - text.getLocalBounds().width - 2, y);
 }

@@ -18,21 +18,21 @@ extern sf::Font font;                // "Arial.ttf", every text
 extern std::array<sf::Texture, 32> tabTexture; // marker image of each group
 
 // ---- Main window ----
-extern sf::Texture imageF1, imageF2, imageF3, imageF4;   // view images
+extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images
 extern sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
-extern sf::Texture imageF5, imageF6, imageF7, imageF8;   // space, trash, trash2, trash3
+extern sf::Texture imageF5, imageF6, imageF7, imageF8; // space, trash, trash2, trash3
 extern sf::Sprite selectGroupe, trash, trash2, trash3;
-extern sf::Texture imageF9, imageF10, imageF11;           // move modes
+extern sf::Texture imageF9, imageF10, imageF11; // move modes
 extern sf::Sprite mv1, mv2, mv3;
-extern sf::Texture imageF12, imageF13;                    // expansion, contraction
+extern sf::Texture imageF12, imageF13; // expansion, contraction
 extern sf::Sprite expansion, contraction;
-extern sf::Texture imageF21, imageF22, imageF23;          // rotations about y, x, z
+extern sf::Texture imageF21, imageF22, imageF23; // rotations about y, x, z
 extern sf::Sprite roty, rotx, rotz;
-extern sf::Texture imageF17, imageF18, imageF19;          // small view heads, never drawn
+extern sf::Texture imageF17, imageF18, imageF19; // small view heads, never drawn
 extern sf::Sprite winD, winR, winA;
 extern sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
 extern sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
-extern sf::Texture inpbar1;   // track field
+extern sf::Texture inpbar1; // track field
 extern sf::Sprite inpBarInput;
 extern sf::Text labelInpBarText, inpBarText; // "Track : " and the typed track
 extern sf::RectangleShape menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;

@@ -10,15 +10,13 @@ const sf::Color background(203, 213, 217, 255);
 constexpr unsigned textSize = 13;
 } // namespace
 
-void setupFile()
-{
+void setupFile() {
     inpTextFile.setFont(font);
     inpTextFile.setCharacterSize(textSize);
     inpTextFile.setFillColor(sf::Color::Black);
 }
 
-void fileDraw()
-{
+void fileDraw() {
     drawFrame(winInputFile, background, [] {
         inpTextFile.setString(inpTextFileString);
         winInputFile.draw(file);
@@ -29,7 +27,6 @@ void fileDraw()
     });
 }
 
-void selectGrpDraw()
-{
+void selectGrpDraw() {
     drawFrame(winSelectGrp, background, [] { winSelectGrp.draw(selectGrp); });
 }

@@ -10,8 +10,7 @@ const sf::Color background(203, 213, 217, 255);
 constexpr unsigned textSize = 13;
 } // namespace
 
-void setupInput()
-{
+void setupInput() {
     labelInput.setString("Track");
     labelInput.setPosition(8, 8);
     labelGroupe.setString("Groupe");
@@ -23,8 +22,7 @@ void setupInput()
     }
 }
 
-void inputDraw()
-{
+void inputDraw() {
     drawFrame(winInput, background, [] {
         inpText.setString(inpTextString);
         for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{

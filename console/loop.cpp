@@ -12,15 +12,14 @@
 namespace {
 constexpr float defPTheta = 0.1f;
 
-template <class Dispatch> void drain(sf::RenderWindow& window, Dispatch dispatch)
-{
+template <class Dispatch> void drain(sf::RenderWindow& window, Dispatch dispatch) {
     sf::Event event;
-    while (window.pollEvent(event)) dispatch(event);
+    while (window.pollEvent(event))
+        dispatch(event);
 }
 } // namespace
 
-void dispatchPrincipale(const sf::Event& event)
-{
+void dispatchPrincipale(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winPrincipale.close(); break;
     case sf::Event::MouseButtonPressed: onClick(event); break;
@@ -29,32 +28,28 @@ void dispatchPrincipale(const sf::Event& event)
     }
 }
 
-void dispatchInput(const sf::Event& event)
-{
+void dispatchInput(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winInput.close(); break;
     default: break;
     }
 }
 
-void dispatchInputFile(const sf::Event& event)
-{
+void dispatchInputFile(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winInputFile.close(); break;
     default: break;
     }
 }
 
-void dispatchSelectGrp(const sf::Event& event)
-{
+void dispatchSelectGrp(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winSelectGrp.close(); break;
     default: break;
     }
 }
 
-void dispatch3D(const sf::Event& event)
-{
+void dispatch3D(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed:
         pTheta = defPTheta;
@@ -64,8 +59,7 @@ void dispatch3D(const sf::Event& event)
     }
 }
 
-void dispatchParam(const sf::Event& event)
-{
+void dispatchParam(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winParam.close(); break;
     case sf::Event::TextEntered: newParamText(event); break;
@@ -75,8 +69,7 @@ void dispatchParam(const sf::Event& event)
     }
 }
 
-void orviloPass()
-{
+void orviloPass() {
     drain(winPrincipale, dispatchPrincipale);
     drain(winInput, dispatchInput);
     drain(winInputFile, dispatchInputFile);
@@ -91,13 +84,13 @@ void orviloPass()
     if (winParam.isOpen()) paramDraw();
 }
 
-int orviloMain(int argc, const char* const* argv)
-{
+int orviloMain(int argc, const char* const* argv) {
     const auto args = parseCommandLine(argc, argv);
     if (!args) return exitUsage;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
     winPrincipale.setFramerateLimit(mainFrameLimit);
     if (const int status = orviloStart(*args)) return status;
-    while (winPrincipale.isOpen()) orviloPass();
+    while (winPrincipale.isOpen())
+        orviloPass();
     return 0;
 }

@@ -1,3 +1,5 @@
 #include "console/loop.h"
 
-int main(int argc, char** argv) { return orviloMain(argc, argv); }
+int main(int argc, char** argv) {
+    return orviloMain(argc, argv);
+}

@@ -9,8 +9,7 @@
 
 namespace {
 
-entree newObject(std::int32_t track, std::int32_t trackAux)
-{
+entree newObject(std::int32_t track, std::int32_t trackAux) {
     entree e;
     e.track = track;
     e.groupe = defautGroupe;
@@ -19,11 +18,12 @@ entree newObject(std::int32_t track, std::int32_t trackAux)
     return e;
 }
 
-bool isObject(std::int32_t i) { return i >= 0 && static_cast<size_t>(i) < tabEntree.size(); }
+bool isObject(std::int32_t i) {
+    return i >= 0 && static_cast<size_t>(i) < tabEntree.size();
+}
 
 // Sends the object back to the centre, then removes it.
-void centreAndRemove(std::int32_t i)
-{
+void centreAndRemove(std::int32_t i) {
     entree& e = tabEntree[static_cast<size_t>(i)];
     e.x = e.y = e.z = 0;
     gain(i);
@@ -32,8 +32,7 @@ void centreAndRemove(std::int32_t i)
 
 } // namespace
 
-void objetCreate()
-{
+void objetCreate() {
     tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size()), defautTrack));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     inpBarString = inpTextString = std::to_string(objActif);
@@ -41,8 +40,7 @@ void objetCreate()
     std::cout << " objetCreate " << tabEntree.size() << std::endl;
 }
 
-void nSelectMixer()
-{
+void nSelectMixer() {
     const auto typed = leadingInt(inpBarString);
     if (!typed) return;
     const std::int32_t g = *typed;
@@ -60,15 +58,13 @@ void nSelectMixer()
     gain(objActif);
 }
 
-void delObjet(std::int32_t i)
-{
+void delObjet(std::int32_t i) {
     if (!isObject(i)) return;
     centreAndRemove(i);
     objActif = noObject;
 }
 
-void delGrpObjet(std::int32_t i)
-{
+void delGrpObjet(std::int32_t i) {
     if (!isObject(i)) return;
     const std::int32_t g = tabEntree[static_cast<size_t>(i)].groupe;
     std::int32_t self = i;
@@ -85,8 +81,7 @@ void delGrpObjet(std::int32_t i)
     objActif = noObject;
 }
 
-void delAllObjet()
-{
+void delAllObjet() {
     for (size_t i = 0; i < tabEntree.size(); ++i) {
         tabEntree[i].x = tabEntree[i].y = tabEntree[i].z = 0;
         gain(static_cast<std::int32_t>(i));

@@ -20,8 +20,7 @@ using Address = std::unique_ptr<std::remove_pointer_t<lo_address>, AddressFree>;
 // does not resolve would otherwise stall the loop on every message.
 class Destination {
   public:
-    lo_address get(const std::string& host, std::int32_t port)
-    {
+    lo_address get(const std::string& host, std::int32_t port) {
         if (!valid_ || host != host_ || port != port_) {
             host_ = host;
             port_ = port;
@@ -34,8 +33,7 @@ class Destination {
     unsigned lookups = 0;
 
   private:
-    Address resolve(const std::string& host, std::int32_t port)
-    {
+    Address resolve(const std::string& host, std::int32_t port) {
         ++lookups;
         if (host.empty() || port < 0 || port > 65535) return nullptr;
         const std::string service = std::to_string(port);
@@ -68,39 +66,38 @@ class Destination {
 
 Destination destination;
 
-void send(const char* path, lo_message msg)
-{
+void send(const char* path, lo_message msg) {
     if (lo_address a = destination.get(prefServeur, prefPortD)) lo_send_message(a, path, msg);
     lo_message_free(msg);
 }
 
 } // namespace
 
-unsigned oscLookupCount() { return destination.lookups; }
+unsigned oscLookupCount() {
+    return destination.lookups;
+}
 
-float reaperValue(float v) { return std::clamp((v + 1.0f) / 2.0f, 0.0f, 1.0f); }
+float reaperValue(float v) {
+    return std::clamp((v + 1.0f) / 2.0f, 0.0f, 1.0f);
+}
 
 void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,
-                              float value)
-{
+                              float value) {
     lo_message msg = lo_message_new();
     lo_message_add(msg, "iiif", track, plugin, param, value);
     send("/strip/plugin/parameter", msg);
 }
 
 void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int32_t param,
-                              float value)
-{
-    const std::string path = "/track/" + std::to_string(track) + "/fx/" +
-                              std::to_string(plugin) + "/fxparam/" + std::to_string(param) +
-                              "/value";
+                              float value) {
+    const std::string path = "/track/" + std::to_string(track) + "/fx/" + std::to_string(plugin) +
+                             "/fxparam/" + std::to_string(param) + "/value";
     lo_message msg = lo_message_new();
     lo_message_add_float(msg, reaperValue(value));
     send(path.c_str(), msg);
 }
 
-void gain(std::int32_t i)
-{
+void gain(std::int32_t i) {
     const entree& e = tabEntree[static_cast<size_t>(i)];
     defTrack = e.track;
     using Send = void (*)(std::int32_t, std::int32_t, std::int32_t, float);

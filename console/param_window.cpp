@@ -19,8 +19,7 @@ constexpr unsigned textSize = 13;
 const sf::Color background(19, 37, 53, 255);
 } // namespace
 
-void setupParam()
-{
+void setupParam() {
     confDaw1.setRadius(4);
     confDaw1.setFillColor(sf::Color::Black);
     confDaw1.setOutlineThickness(0);
@@ -31,14 +30,11 @@ void setupParam()
     }
 }
 
-void openParam()
-{
-    winParam.create(sf::VideoMode(paramWidth, paramHeight), "Vue 3D", sf::Style::Default,
-                    settings);
+void openParam() {
+    winParam.create(sf::VideoMode(paramWidth, paramHeight), "Vue 3D", sf::Style::Default, settings);
 }
 
-void onClickParam(sf::Event event)
-{
+void onClickParam(sf::Event event) {
     printClickTrace(event.mouseButton);
     const ParamZone* hit = hitZone(paramZones, event.mouseButton.x, event.mouseButton.y);
     if (!hit) return;
@@ -61,8 +57,7 @@ void onClickParam(sf::Event event)
     }
 }
 
-void newParamText(sf::Event event)
-{
+void newParamText(sf::Event event) {
     editLine(apptxt, event.text.unicode);
     if (inpIndex == 1) {
         prefServeur = defServeurString = apptxt;
@@ -71,14 +66,12 @@ void newParamText(sf::Event event)
     }
 }
 
-void onMouseMoveParam(sf::Event event)
-{
+void onMouseMoveParam(sf::Event event) {
     std::cout << "Window Param mouse x: " << event.mouseMove.x << std::endl;
     std::cout << "mouse y: " << event.mouseMove.y << std::endl;
 }
 
-void paramDraw()
-{
+void paramDraw() {
     drawFrame(winParam, background, [] {
         confDaw1.setPosition(prefDAW == dawReaper ? markerReaper : markerArdour);
         defServeur.setString(defServeurString);

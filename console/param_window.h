@@ -14,12 +14,9 @@ struct ParamZone {
 
 // Tested in order; bounds included.
 inline constexpr ParamZone paramZones[] = {
-    {{55, 67, 59, 71}, ParamAction::Ardour},
-    {{55, 67, 85, 99}, ParamAction::Reaper},
-    {{295, 379, 93, 111}, ParamAction::EditHost},
-    {{417, 461, 93, 111}, ParamAction::EditPort},
-    {{419, 467, 137, 163}, ParamAction::Ok},
-    {{359, 413, 137, 163}, ParamAction::Cancel},
+    {{55, 67, 59, 71}, ParamAction::Ardour},      {{55, 67, 85, 99}, ParamAction::Reaper},
+    {{295, 379, 93, 111}, ParamAction::EditHost}, {{417, 461, 93, 111}, ParamAction::EditPort},
+    {{419, 467, 137, 163}, ParamAction::Ok},      {{359, 413, 137, 163}, ParamAction::Cancel},
 };
 
 constexpr unsigned paramWidth = 500;

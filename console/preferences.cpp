@@ -12,12 +12,15 @@
 
 namespace {
 
-void errorPreferences() { std::cerr << "Erreur à l'ouverture Préférences!" << std::endl; }
+void errorPreferences() {
+    std::cerr << "Erreur à l'ouverture Préférences!" << std::endl;
+}
 
-bool enterInstallDir() { return chdir(defInstall.c_str()) == 0; }
+bool enterInstallDir() {
+    return chdir(defInstall.c_str()) == 0;
+}
 
-std::optional<std::int32_t> portValue(const std::string& text)
-{
+std::optional<std::int32_t> portValue(const std::string& text) {
     const auto v = leadingInt(text);
     if (!v || *v < 0 || *v > maxPort) return std::nullopt;
     return v;
@@ -25,8 +28,7 @@ std::optional<std::int32_t> portValue(const std::string& text)
 
 } // namespace
 
-void applyParamLine(const std::string& line)
-{
+void applyParamLine(const std::string& line) {
     const size_t keyStart = line.find_first_not_of('=');
     if (keyStart == std::string::npos) return;
     const size_t eq = line.find('=', keyStart);
@@ -48,16 +50,14 @@ void applyParamLine(const std::string& line)
     }
 }
 
-void setPortFromText(const std::string& text)
-{
+void setPortFromText(const std::string& text) {
     if (const auto v = portValue(text)) {
         prefPortD = *v;
         defPortString = std::to_string(*v);
     }
 }
 
-void readParam()
-{
+void readParam() {
     enterInstallDir();
     std::ifstream in(preferencesFile);
     if (!in) {
@@ -65,11 +65,11 @@ void readParam()
         return;
     }
     std::string line;
-    while (std::getline(in, line)) applyParamLine(line);
+    while (std::getline(in, line))
+        applyParamLine(line);
 }
 
-void validerParam()
-{
+void validerParam() {
     enterInstallDir();
     std::ostringstream text;
     text << "DAW=" << prefDAW << "\n"

@@ -10,8 +10,7 @@ constexpr sf::Uint32 backspace = 8;
 constexpr sf::Uint32 lastAscii = 127;
 } // namespace
 
-void editLine(std::string& text, sf::Uint32 unicode)
-{
+void editLine(std::string& text, sf::Uint32 unicode) {
     if (unicode > lastAscii) return;
     if (unicode == backspace) {
         if (!text.empty()) text.pop_back();
@@ -20,8 +19,7 @@ void editLine(std::string& text, sf::Uint32 unicode)
     text.push_back(static_cast<char>(unicode));
 }
 
-void startEntry(int index, float x, float y)
-{
+void startEntry(int index, float x, float y) {
     inpIndex = index;
     apptxt.clear();
     winInpCurseur.setPosition(x, y);
@@ -29,8 +27,7 @@ void startEntry(int index, float x, float y)
     clockCurseur.restart();
 }
 
-void drawInpCurseur(sf::RenderWindow& window)
-{
+void drawInpCurseur(sf::RenderWindow& window) {
     if (!flagInpCurseur) return;
     const float elapsed = clockCurseur.getElapsedTime().asSeconds();
     if (elapsed > cursorHidden) window.draw(winInpCurseur);

@@ -8,8 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TEST(CommandLine, NeedsTwoDirectoriesAndIgnoresTheRest)
-{
+TEST(CommandLine, NeedsTwoDirectoriesAndIgnoresTheRest) {
     const char* full[] = {"orvilo", "inst", "home", "extra"};
     const auto args = parseCommandLine(4, full);
     ASSERT_TRUE(args);
@@ -22,8 +21,7 @@ TEST(CommandLine, NeedsTwoDirectoriesAndIgnoresTheRest)
     EXPECT_EQ(err.text(), "usage: orvilo INSTALL_DIR HOME_DIR\n");
 }
 
-TEST(AbsolutePath, AnchorsRelativePathsToTheWorkingDirectoryOnly)
-{
+TEST(AbsolutePath, AnchorsRelativePathsToTheWorkingDirectoryOnly) {
     char buf[4096];
     ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
     const std::string cwd = buf;
@@ -33,8 +31,7 @@ TEST(AbsolutePath, AnchorsRelativePathsToTheWorkingDirectoryOnly)
     EXPECT_EQ(absolutePath("my dir"), cwd + "/my dir");
 }
 
-TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary)
-{
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempDir dir;
     dir.write("scene", "old content that is longer\n");
     ASSERT_TRUE(writeFileAtomic(dir / "scene", "new\n"));
@@ -46,8 +43,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary)
     EXPECT_NE(st.st_mode & S_IWUSR, 0u);
 }
 
-TEST(AtomicFile, AFailedWriteKeepsWhatWasThere)
-{
+TEST(AtomicFile, AFailedWriteKeepsWhatWasThere) {
     TempDir dir;
     std::filesystem::create_directory(dir / "taken");
     EXPECT_FALSE(writeFileAtomic(dir / "taken", "x"));   // a directory stands there

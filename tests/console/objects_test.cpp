@@ -4,8 +4,7 @@
 
 using Objects = ConsoleModelTest;
 
-TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre)
-{
+TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre) {
     Capture out;
     objetCreate();
     ASSERT_EQ(tabEntree.size(), 1u);
@@ -24,8 +23,7 @@ TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre)
     EXPECT_EQ(out.lines().back(), " objetCreate 1");
 }
 
-TEST_F(Objects, CreateNumbersTheTrackByListPositionAndUsesTheDefaultGroup)
-{
+TEST_F(Objects, CreateNumbersTheTrackByListPositionAndUsesTheDefaultGroup) {
     tabEntree = {object(7, 0), object(9, 0)};
     defautGroupe = 5;
     Capture out;
@@ -43,11 +41,9 @@ struct TrackFieldCase {
     const char* shown; // track field afterwards
 };
 
-class TrackField : public ConsoleModelTest,
-                   public ::testing::WithParamInterface<TrackFieldCase> {};
+class TrackField : public ConsoleModelTest, public ::testing::WithParamInterface<TrackFieldCase> {};
 
-TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing)
-{
+TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing) {
     const TrackFieldCase c = GetParam();
     tabEntree = {object(0, 0)};
     objActif = 0;
@@ -67,9 +63,9 @@ TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing)
     EXPECT_EQ(tabEntree[1].trackAux, c.track);
     EXPECT_EQ(inpBarString, c.shown);
     EXPECT_EQ(inpTextString, c.typed);
-    EXPECT_EQ(ardourArgs(daw.receive(3)), (std::vector<ArdourArgs>{{c.track, 1, 1, 0},
-                                                                    {c.track, 1, 2, 0},
-                                                                    {c.track, 1, 3, 0}}));
+    EXPECT_EQ(
+        ardourArgs(daw.receive(3)),
+        (std::vector<ArdourArgs>{{c.track, 1, 1, 0}, {c.track, 1, 2, 0}, {c.track, 1, 3, 0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackFieldCase{"99999999999", false, 0, ""},
                       TrackFieldCase{"2147483648", false, 0, ""}));
 
-TEST_F(Objects, ValidatingAKnownTrackSelectsTheFirstSuchObjectAndSendsNothing)
-{
+TEST_F(Objects, ValidatingAKnownTrackSelectsTheFirstSuchObjectAndSendsNothing) {
     tabEntree = {object(1, 0), object(3, 0), object(3, 0)};
     objActif = 0;
     inpBarString = "3";
@@ -92,8 +87,7 @@ TEST_F(Objects, ValidatingAKnownTrackSelectsTheFirstSuchObjectAndSendsNothing)
     EXPECT_TRUE(daw.drain().empty());
 }
 
-TEST_F(Objects, DeletingTheActiveObjectCentresItsTrackThenRemovesIt)
-{
+TEST_F(Objects, DeletingTheActiveObjectCentresItsTrackThenRemovesIt) {
     tabEntree = {object(1, 0, 0.5f), object(4, 0, 0.1f, 0.2f, 0.3f), object(6, 0)};
     objActif = 1;
     delObjet(objActif);
@@ -105,11 +99,10 @@ TEST_F(Objects, DeletingTheActiveObjectCentresItsTrackThenRemovesIt)
               (std::vector<ArdourArgs>{{4, 1, 1, 0}, {4, 1, 2, 0}, {4, 1, 3, 0}}));
 }
 
-TEST_F(Objects, DeletingAGroupRemovesEveryMemberWhereverItStands)
-{
+TEST_F(Objects, DeletingAGroupRemovesEveryMemberWhereverItStands) {
     // Members before and after the active one, two of them side by side.
-    tabEntree = {object(10, 2, 1), object(11, 2, 1), object(12, 5), object(13, 2, 1),
-                 object(14, 5), object(15, 2, 1)};
+    tabEntree = {object(10, 2, 1), object(11, 2, 1), object(12, 5),
+                 object(13, 2, 1), object(14, 5),    object(15, 2, 1)};
     delGrpObjet(3);
     ASSERT_EQ(tabEntree.size(), 2u);
     EXPECT_EQ(tabEntree[0].track, 12);
@@ -118,25 +111,26 @@ TEST_F(Objects, DeletingAGroupRemovesEveryMemberWhereverItStands)
     const auto sent = ardourArgs(daw.receive(12));
     ASSERT_EQ(sent.size(), 12u);
     std::vector<int> tracks;
-    for (size_t i = 0; i < sent.size(); i += 3) tracks.push_back(sent[i].track);
+    for (size_t i = 0; i < sent.size(); i += 3)
+        tracks.push_back(sent[i].track);
     EXPECT_EQ(tracks, (std::vector<int>{10, 11, 15, 13})); // the active object last
-    for (const ArdourArgs& a : sent) EXPECT_EQ(a.value, 0.0f);
+    for (const ArdourArgs& a : sent)
+        EXPECT_EQ(a.value, 0.0f);
 }
 
-TEST_F(Objects, DeletingAllSendsEveryObjectToTheCentreInListOrder)
-{
+TEST_F(Objects, DeletingAllSendsEveryObjectToTheCentreInListOrder) {
     tabEntree = {object(2, 0, 0.5f), object(8, 1, -0.5f)};
     objActif = 1;
     delAllObjet();
     EXPECT_TRUE(tabEntree.empty());
     EXPECT_EQ(objActif, noObject);
-    EXPECT_EQ(ardourArgs(daw.receive(6)),
-              (std::vector<ArdourArgs>{{2, 1, 1, 0}, {2, 1, 2, 0}, {2, 1, 3, 0}, {8, 1, 1, 0},
-                                       {8, 1, 2, 0}, {8, 1, 3, 0}}));
+    EXPECT_EQ(
+        ardourArgs(daw.receive(6)),
+        (std::vector<ArdourArgs>{
+            {2, 1, 1, 0}, {2, 1, 2, 0}, {2, 1, 3, 0}, {8, 1, 1, 0}, {8, 1, 2, 0}, {8, 1, 3, 0}}));
 }
 
-TEST_F(Objects, DeletionsWithoutAnActiveObjectChangeNothing)
-{
+TEST_F(Objects, DeletionsWithoutAnActiveObjectChangeNothing) {
     tabEntree = {object(2, 0)};
     delObjet(noObject);
     delGrpObjet(noObject);

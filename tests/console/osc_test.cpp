@@ -4,8 +4,7 @@
 
 using Osc = ConsoleModelTest;
 
-TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder)
-{
+TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder) {
     tabEntree = {object(4, 0, 0.5f, -0.25f, 0)};
     Capture out;
     gain(0);
@@ -17,8 +16,7 @@ TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder)
     EXPECT_EQ(defTrack, 4);
 }
 
-TEST_F(Osc, ValuesPushedPastTheRoomGoUnscaled)
-{
+TEST_F(Osc, ValuesPushedPastTheRoomGoUnscaled) {
     tabEntree = {object(1, 0, 1.02f, -1.5f, 1e-05f)};
     Capture out;
     gain(0);
@@ -27,8 +25,7 @@ TEST_F(Osc, ValuesPushedPastTheRoomGoUnscaled)
     EXPECT_EQ(out.text(), " dtrack 1 in 1 x 1.02 y -1.5 z 1e-05\n");
 }
 
-TEST_F(Osc, ReaperGetsEachCoordinateOnItsOwnParameterNormalised)
-{
+TEST_F(Osc, ReaperGetsEachCoordinateOnItsOwnParameterNormalised) {
     prefDAW = dawReaper;
     tabEntree = {object(4, 0, 0.5f, -0.25f, 1.02f)};
     Capture out;
@@ -46,14 +43,13 @@ TEST_F(Osc, ReaperGetsEachCoordinateOnItsOwnParameterNormalised)
     EXPECT_EQ(out.text(), " dtrack 4 in 4 x 0.5 y -0.25 z 1.02\n");
 }
 
-TEST_F(Osc, ReaperScaleCoversTheRoomAndClampsOutside)
-{
+TEST_F(Osc, ReaperScaleCoversTheRoomAndClampsOutside) {
     const std::pair<float, float> cases[] = {{-1, 0}, {0, 0.5f}, {1, 1}, {-3, 0}, {2, 1}};
-    for (const auto& [room, reaper] : cases) EXPECT_FLOAT_EQ(reaperValue(room), reaper) << room;
+    for (const auto& [room, reaper] : cases)
+        EXPECT_FLOAT_EQ(reaperValue(room), reaper) << room;
 }
 
-TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces)
-{
+TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces) {
     prefDAW = 2;
     tabEntree = {object(6, 0, 0.1f)};
     Capture out;
@@ -63,8 +59,7 @@ TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces)
     EXPECT_EQ(defTrack, 6);
 }
 
-TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend)
-{
+TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend) {
     OscReceiver other;
     ASSERT_TRUE(other.ok());
     tabEntree = {object(3, 0)};
@@ -78,13 +73,13 @@ TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend)
     EXPECT_EQ(daw.drain().size(), 3u);
 }
 
-TEST_F(Osc, AnUnresolvableHostIsLookedUpOncePerChangeAndSendsNothing)
-{
+TEST_F(Osc, AnUnresolvableHostIsLookedUpOncePerChangeAndSendsNothing) {
     tabEntree = {object(3, 0)};
     prefServeur = "no-such-host.invalid";
     Capture out;
     const unsigned before = oscLookupCount();
-    for (int i = 0; i < 5; ++i) gain(0);
+    for (int i = 0; i < 5; ++i)
+        gain(0);
     EXPECT_EQ(oscLookupCount() - before, 1u);
     prefPortD = prefPortD + 1;
     gain(0);
@@ -98,8 +93,7 @@ TEST_F(Osc, AnUnresolvableHostIsLookedUpOncePerChangeAndSendsNothing)
     EXPECT_EQ(out.lines().size(), 8u);    // one trace per send, sent or not
 }
 
-TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing)
-{
+TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing) {
     tabEntree = {object(3, 0)};
     Capture out;
     prefServeur = "";

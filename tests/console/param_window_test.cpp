@@ -8,16 +8,14 @@
 
 namespace {
 
-sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
-{
+sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
     sf::Event e;
     e.type = sf::Event::MouseButtonPressed;
     e.mouseButton = {button, x, y};
     return e;
 }
 
-sf::Event typed(sf::Uint32 c)
-{
+sf::Event typed(sf::Uint32 c) {
     sf::Event e;
     e.type = sf::Event::TextEntered;
     e.text.unicode = c;
@@ -26,31 +24,28 @@ sf::Event typed(sf::Uint32 c)
 
 class ParamWindow : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char buf[4096];
         cwd_ = getcwd(buf, sizeof buf) ? buf : "/";
         resetConsoleModel();
         defInstall = install.path();
         openParam();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         winParam.close();
         resetConsoleModel();
         EXPECT_EQ(chdir(cwd_.c_str()), 0);
     }
-    void type(const std::string& text)
-    {
-        for (char c : text) newParamText(typed(static_cast<unsigned char>(c)));
+    void type(const std::string& text) {
+        for (char c : text)
+            newParamText(typed(static_cast<unsigned char>(c)));
     }
     TempDir install;
     std::string cwd_;
 };
 
 // Each zone, at its four corners (bounds belong to it) and just outside.
-TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse)
-{
+TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse) {
     for (const ParamZone& z : paramZones) {
         const int xs[] = {z.zone.x0, z.zone.x1};
         const int ys[] = {z.zone.y0, z.zone.y1};
@@ -80,7 +75,7 @@ TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse)
                           z.action != ParamAction::Ok && z.action != ParamAction::Cancel);
             }
     }
-    const std::pair<int, int> outside[] = {{54, 59}, {55, 58}, {68, 71}, {294, 100},
+    const std::pair<int, int> outside[] = {{54, 59},   {55, 58},   {68, 71},   {294, 100},
                                            {380, 100}, {462, 100}, {418, 164}, {414, 150}};
     openParam();
     for (const auto& [x, y] : outside) {
@@ -94,8 +89,7 @@ TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse)
     }
 }
 
-TEST_F(ParamWindow, ALeftPressPrintsTheClickTraceOtherButtonsDoNot)
-{
+TEST_F(ParamWindow, ALeftPressPrintsTheClickTraceOtherButtonsDoNot) {
     {
         Capture out;
         onClickParam(press(10, 20));
@@ -106,8 +100,7 @@ TEST_F(ParamWindow, ALeftPressPrintsTheClickTraceOtherButtonsDoNot)
     EXPECT_EQ(out.text(), "");
 }
 
-TEST_F(ParamWindow, TypingTheHostUpdatesItAfterEveryKey)
-{
+TEST_F(ParamWindow, TypingTheHostUpdatesItAfterEveryKey) {
     Capture out;
     onClickParam(press(300, 100));
     type("ab");
@@ -131,8 +124,7 @@ struct PortCase {
 
 class PortTyping : public ParamWindow, public ::testing::WithParamInterface<PortCase> {};
 
-TEST_P(PortTyping, KeepsTheLastValidPort)
-{
+TEST_P(PortTyping, KeepsTheLastValidPort) {
     const PortCase c = GetParam();
     prefPortD = 3819;
     Capture out;
@@ -148,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PortTyping,
                                            PortCase{"x", 3819, ""}, PortCase{"65536", 6553, "6553"},
                                            PortCase{"7a", 7, "7"}));
 
-TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry)
-{
+TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry) {
     inpIndex = 1; // the last entry started elsewhere
     apptxt = "ho";
     type("st");
@@ -160,19 +151,17 @@ TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry)
     EXPECT_EQ(apptxt, "hostx");
 }
 
-TEST_F(ParamWindow, CancelKeepsTheNewChoiceButLeavesTheFile)
-{
+TEST_F(ParamWindow, CancelKeepsTheNewChoiceButLeavesTheFile) {
     install.write("preferences.spc", "DAW=0\n");
     Capture out;
-    onClickParam(press(60, 90));  // Reaper
+    onClickParam(press(60, 90));   // Reaper
     onClickParam(press(380, 150)); // cancel
     EXPECT_EQ(prefDAW, 1);
     EXPECT_FALSE(winParam.isOpen());
     EXPECT_EQ(install.read("preferences.spc"), "DAW=0\n");
 }
 
-TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped)
-{
+TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped) {
     Capture out;
     onClickParam(press(60, 90));
     onClickParam(press(300, 100));
@@ -185,8 +174,7 @@ TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped)
     EXPECT_FALSE(winParam.isOpen());
 }
 
-TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines)
-{
+TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines) {
     sf::Event e;
     e.type = sf::Event::MouseMoved;
     e.mouseMove = {12, 34};

@@ -10,15 +10,13 @@ namespace {
 
 class Preferences : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetConsoleModel();
         char buf[4096];
         cwd_ = getcwd(buf, sizeof buf) ? buf : "/";
         defInstall = install.path();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         resetConsoleModel();
         EXPECT_EQ(chdir(cwd_.c_str()), 0);
     }
@@ -37,8 +35,7 @@ struct LineCase {
 class PreferenceLine : public ::testing::TestWithParam<LineCase> {};
 
 // Start from DAW 1, host "h", port 9 to see what each line keeps.
-TEST_P(PreferenceLine, AppliesWhatConvertsAndKeepsTheRest)
-{
+TEST_P(PreferenceLine, AppliesWhatConvertsAndKeepsTheRest) {
     const LineCase c = GetParam();
     resetConsoleModel();
     prefDAW = 1;
@@ -55,21 +52,18 @@ TEST_P(PreferenceLine, AppliesWhatConvertsAndKeepsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PreferenceLine,
-    ::testing::Values(LineCase{"DAW=0", 0, "h", 9, "9"}, LineCase{"==DAW=2", 2, "h", 9, "9"},
-                      LineCase{"DAW=  0 more words", 0, "h", 9, "9"},
-                      LineCase{"DAW=x", 1, "h", 9, "9"}, LineCase{"DAW=", 1, "h", 9, "9"},
-                      LineCase{"DAW=99999999999", 1, "h", 9, "9"},
-                      LineCase{"destination=studio.local  x", 1, "studio.local", 9, "9"},
-                      LineCase{"destination=", 1, "h", 9, "9"},
-                      LineCase{"portD=3819", 1, "h", 3819, "3819"},
-                      LineCase{"portD=03819", 1, "h", 3819, "03819"},
-                      LineCase{"portD=70000", 1, "h", 9, "9"},
-                      LineCase{"portD=-1", 1, "h", 9, "9"}, LineCase{"portD=abc", 1, "h", 9, "9"},
-                      LineCase{"track=5", 1, "h", 9, "9"}, LineCase{"DAW", 1, "h", 9, "9"},
-                      LineCase{"", 1, "h", 9, "9"}, LineCase{"daw=0", 1, "h", 9, "9"}));
+    ::testing::Values(
+        LineCase{"DAW=0", 0, "h", 9, "9"}, LineCase{"==DAW=2", 2, "h", 9, "9"},
+        LineCase{"DAW=  0 more words", 0, "h", 9, "9"}, LineCase{"DAW=x", 1, "h", 9, "9"},
+        LineCase{"DAW=", 1, "h", 9, "9"}, LineCase{"DAW=99999999999", 1, "h", 9, "9"},
+        LineCase{"destination=studio.local  x", 1, "studio.local", 9, "9"},
+        LineCase{"destination=", 1, "h", 9, "9"}, LineCase{"portD=3819", 1, "h", 3819, "3819"},
+        LineCase{"portD=03819", 1, "h", 3819, "03819"}, LineCase{"portD=70000", 1, "h", 9, "9"},
+        LineCase{"portD=-1", 1, "h", 9, "9"}, LineCase{"portD=abc", 1, "h", 9, "9"},
+        LineCase{"track=5", 1, "h", 9, "9"}, LineCase{"DAW", 1, "h", 9, "9"},
+        LineCase{"", 1, "h", 9, "9"}, LineCase{"daw=0", 1, "h", 9, "9"}));
 
-TEST_F(Preferences, ReadingTakesEachKeysLastValueAndEntersTheInstallDirectory)
-{
+TEST_F(Preferences, ReadingTakesEachKeysLastValueAndEntersTheInstallDirectory) {
     install.write("preferences.spc",
                   "DAW=1\ndestination=10.0.0.2\nportD=8000\ntrack=12\nportD=9000\n");
     readParam();
@@ -82,8 +76,7 @@ TEST_F(Preferences, ReadingTakesEachKeysLastValueAndEntersTheInstallDirectory)
     EXPECT_EQ(std::string(buf), install.path());
 }
 
-TEST_F(Preferences, AMissingFileIsReportedAndTheDefaultsStay)
-{
+TEST_F(Preferences, AMissingFileIsReportedAndTheDefaultsStay) {
     Capture err(std::cerr);
     readParam();
     EXPECT_EQ(err.text(), "Erreur à l'ouverture Préférences!\n");
@@ -92,8 +85,7 @@ TEST_F(Preferences, AMissingFileIsReportedAndTheDefaultsStay)
     EXPECT_EQ(prefPortD, 0);
 }
 
-TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere)
-{
+TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere) {
     install.write("preferences.spc", "DAW=0\nsomething=else\n");
     prefDAW = 1;
     prefServeur = "daw.local";
@@ -113,8 +105,7 @@ TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere)
     EXPECT_EQ(prefPortD, 3819);
 }
 
-TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay)
-{
+TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay) {
     install.write("preferences.spc", "DAW=0\n");
     // A directory in the file's place cannot be replaced by a file, even by root.
     ASSERT_EQ(std::remove((install / "preferences.spc").c_str()), 0);

@@ -12,18 +12,14 @@ const Rgb barColour{203, 213, 217};
 
 class Console : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(screen.ok()) << "no display";
         ASSERT_TRUE(daw.ok());
     }
-    std::string preferences() const
-    {
-        return "DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(daw.port()) +
-               "\ntrack=0\n";
+    std::string preferences() const {
+        return "DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(daw.port()) + "\ntrack=0\n";
     }
-    std::unique_ptr<Program> start(const Installation& inst)
-    {
+    std::unique_ptr<Program> start(const Installation& inst) {
         inst.writePreferences(preferences());
         return std::make_unique<Program>(inst.install() + "/orvilo",
                                          std::vector<std::string>{inst.install(), inst.home()});
@@ -32,8 +28,7 @@ class Console : public ::testing::Test {
     OscReceiver daw;
 };
 
-TEST_F(Console, StartsWithOneObjectSendsItsCentreAndExitsZeroWhenClosed)
-{
+TEST_F(Console, StartsWithOneObjectSendsItsCentreAndExitsZeroWhenClosed) {
     Installation inst;
     auto console = start(inst);
     ASSERT_TRUE(console->waitLine(" objetCreate 1")) << console->err();
@@ -58,8 +53,7 @@ TEST_F(Console, StartsWithOneObjectSendsItsCentreAndExitsZeroWhenClosed)
     EXPECT_EQ(console->waitExit(), 0) << console->err();
 }
 
-TEST_F(Console, LeftClicksInTheMainWindowAreTraced)
-{
+TEST_F(Console, LeftClicksInTheMainWindowAreTraced) {
     Installation inst;
     auto console = start(inst);
     ASSERT_TRUE(console->waitLine(" objetCreate 1"));
@@ -76,12 +70,12 @@ TEST_F(Console, LeftClicksInTheMainWindowAreTraced)
 
 class ConsoleMissingAsset : public Console, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ConsoleMissingAsset, ExitsOneAndLoadsNothingAfterIt)
-{
+TEST_P(ConsoleMissingAsset, ExitsOneAndLoadsNothingAfterIt) {
     Installation inst(GetParam());
     auto console = start(inst);
     EXPECT_EQ(console->waitExit(), 1);
-    for (const std::string& line : console->out()) EXPECT_NE(line, " objetCreate 1");
+    for (const std::string& line : console->out())
+        EXPECT_NE(line, " objetCreate 1");
     EXPECT_TRUE(daw.drain().empty()); // the first object comes after every asset
 }
 
@@ -89,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ConsoleMissingAsset,
                          ::testing::Values("g7002.png", "teteDos.png", "trash2.png",
                                            "repere2d72.png", "objetColor.png", "Arial.ttf"));
 
-TEST_F(Console, RelativeDirectoriesWork)
-{
+TEST_F(Console, RelativeDirectoriesWork) {
     Installation inst;
     inst.writePreferences(preferences());
     Program console(inst.install() + "/orvilo", {"inst", "home"}, inst.root());
@@ -102,8 +95,7 @@ TEST_F(Console, RelativeDirectoriesWork)
     EXPECT_EQ(console.waitExit(), 0);
 }
 
-TEST_F(Console, ShortCommandLinesAreRefused)
-{
+TEST_F(Console, ShortCommandLinesAreRefused) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, std::vector<std::string>{"/tmp"}}) {
         Program console(buildInstall() + "/orvilo", args);
@@ -113,12 +105,10 @@ TEST_F(Console, ShortCommandLinesAreRefused)
     }
 }
 
-TEST_F(Console, TheLauncherStartsAnotherConsoleOnItsOwnFolder)
-{
+TEST_F(Console, TheLauncherStartsAnotherConsoleOnItsOwnFolder) {
     Installation inst;
     inst.writePreferences(preferences());
-    Program launcher("/bin/sh", {inst.install() + "/multiOrvilo.sh"}, "/",
-                     {"HOME=" + inst.home()});
+    Program launcher("/bin/sh", {inst.install() + "/multiOrvilo.sh"}, "/", {"HOME=" + inst.home()});
     EXPECT_EQ(launcher.waitExit(), 0);
     // The new console reads the preferences of the launcher's folder: it
     // sends its first object to this test's port.

@@ -6,13 +6,11 @@ namespace {
 
 constexpr const char* editorTitle = "Espace";
 
-std::vector<std::string> editorArgs(const Installation& inst)
-{
+std::vector<std::string> editorArgs(const Installation& inst) {
     return {inst.install(), inst.home()};
 }
 
-TEST(Editor, OpensItsWindowAndExitsZeroWhenClosed)
-{
+TEST(Editor, OpensItsWindowAndExitsZeroWhenClosed) {
     Desktop screen;
     ASSERT_TRUE(screen.ok());
     Installation inst;
@@ -31,8 +29,7 @@ TEST(Editor, OpensItsWindowAndExitsZeroWhenClosed)
 
 class EditorMissingAsset : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(EditorMissingAsset, ExitsOneWithNothingOnStandardOutput)
-{
+TEST_P(EditorMissingAsset, ExitsOneWithNothingOnStandardOutput) {
     Installation inst(GetParam());
     Program editor(inst.install() + "/quenlay", editorArgs(inst));
     EXPECT_EQ(editor.waitExit(), 1);
@@ -43,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Files, EditorMissingAsset,
                          ::testing::Values("Arial.ttf", "pelmoraCreateb.png", "bvide.png",
                                            "g7002.png", "grille3b.png", "repere2d72.png"));
 
-TEST(Editor, ShortCommandLinesAreRefused)
-{
+TEST(Editor, ShortCommandLinesAreRefused) {
     Program editor(buildInstall() + "/quenlay", {"/tmp"});
     EXPECT_EQ(editor.waitExit(), 2);
     EXPECT_NE(editor.err().find("usage: "), std::string::npos);

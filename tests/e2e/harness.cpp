@@ -16,10 +16,11 @@
 
 namespace fs = std::filesystem;
 
-std::string buildInstall() { return ORVILO_INSTALL_DIR; }
+std::string buildInstall() {
+    return ORVILO_INSTALL_DIR;
+}
 
-Installation::Installation(const std::string& missing)
-{
+Installation::Installation(const std::string& missing) {
     char name[] = "/tmp/orvilo-e2e-XXXXXX";
     root_ = mkdtemp(name) ? name : "/tmp/orvilo-e2e-failed";
     install_ = root_ + "/inst";
@@ -35,31 +36,31 @@ Installation::Installation(const std::string& missing)
             fs::create_symlink(entry.path(), fs::path(install_) / "gui" / entry.path().filename());
 }
 
-Installation::~Installation()
-{
+Installation::~Installation() {
     std::error_code ec;
     fs::remove_all(root_, ec);
 }
 
-void Installation::writePreferences(const std::string& content) const
-{
+void Installation::writePreferences(const std::string& content) const {
     std::ofstream(install_ + "/preferences.spc") << content;
 }
 
 Program::Program(const std::string& path, const std::vector<std::string>& args,
-                 const std::string& workdir, const std::vector<std::string>& env)
-{
+                 const std::string& workdir, const std::vector<std::string>& env) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], 1);
         dup2(err[1], 2);
-        for (int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+        for (int fd : {out[0], out[1], err[0], err[1]})
+            ::close(fd);
         if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(126);
-        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+        for (const std::string& e : env)
+            putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(path.c_str(), argv.data());
         _exit(127);
@@ -72,8 +73,7 @@ Program::Program(const std::string& path, const std::vector<std::string>& args,
     fcntl(errFd_, F_SETFL, O_NONBLOCK);
 }
 
-Program::~Program()
-{
+Program::~Program() {
     if (pid_ > 0 && !status_) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
@@ -82,8 +82,7 @@ Program::~Program()
     if (errFd_ >= 0) ::close(errFd_);
 }
 
-void Program::pump(std::chrono::milliseconds wait)
-{
+void Program::pump(std::chrono::milliseconds wait) {
     pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
     poll(fds, 2, static_cast<int>(wait.count()));
     char buf[4096];
@@ -100,8 +99,7 @@ void Program::pump(std::chrono::milliseconds wait)
         errText_.append(buf, static_cast<size_t>(n));
 }
 
-bool Program::waitLine(const std::string& line, std::chrono::milliseconds timeout)
-{
+bool Program::waitLine(const std::string& line, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     size_t seen = 0;
     do {
@@ -112,8 +110,7 @@ bool Program::waitLine(const std::string& line, std::chrono::milliseconds timeou
     return false;
 }
 
-std::optional<int> Program::waitExit(std::chrono::milliseconds timeout)
-{
+std::optional<int> Program::waitExit(std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!status_ && pid_ > 0) {
         int st = 0;
@@ -128,32 +125,29 @@ std::optional<int> Program::waitExit(std::chrono::milliseconds timeout)
     return status_;
 }
 
-const std::vector<std::string>& Program::out()
-{
+const std::vector<std::string>& Program::out() {
     pump(0ms);
     return outLines_;
 }
 
-const std::string& Program::err()
-{
+const std::string& Program::err() {
     pump(0ms);
     return errText_;
 }
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c)
-{
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-Desktop::Desktop() { dpy_ = XOpenDisplay(nullptr); }
+Desktop::Desktop() {
+    dpy_ = XOpenDisplay(nullptr);
+}
 
-Desktop::~Desktop()
-{
+Desktop::~Desktop() {
     if (dpy_) XCloseDisplay(dpy_);
 }
 
-std::vector<Window> Desktop::windows(const std::string& title)
-{
+std::vector<Window> Desktop::windows(const std::string& title) {
     std::vector<Window> found;
     Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
     unsigned count = 0;
@@ -172,8 +166,7 @@ std::vector<Window> Desktop::windows(const std::string& title)
     return found;
 }
 
-pid_t Desktop::windowPid(Window w)
-{
+pid_t Desktop::windowPid(Window w) {
     const Atom pidAtom = XInternAtom(dpy_, "_NET_WM_PID", True);
     if (pidAtom == None) return 0;
     Atom type;
@@ -190,8 +183,7 @@ pid_t Desktop::windowPid(Window w)
 }
 
 std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
-                                         std::chrono::milliseconds timeout)
-{
+                                          std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     do {
         for (Window w : windows(title)) {
@@ -203,22 +195,19 @@ std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
     return std::nullopt;
 }
 
-void Desktop::move(Window w, int x, int y)
-{
+void Desktop::move(Window w, int x, int y) {
     XMoveWindow(dpy_, w, x, y);
     XSync(dpy_, False);
     std::this_thread::sleep_for(100ms); // let the program repaint what was uncovered
 }
 
-std::pair<int, int> Desktop::size(Window w)
-{
+std::pair<int, int> Desktop::size(Window w) {
     XWindowAttributes attr;
     XGetWindowAttributes(dpy_, w, &attr);
     return {attr.width, attr.height};
 }
 
-void Desktop::pointer(Window w, int x, int y)
-{
+void Desktop::pointer(Window w, int x, int y) {
     int rx = 0, ry = 0;
     Window child;
     XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), x, y, &rx, &ry, &child);
@@ -226,20 +215,20 @@ void Desktop::pointer(Window w, int x, int y)
     XSync(dpy_, False);
 }
 
-void Desktop::click(Window w, int x, int y, int button)
-{
+void Desktop::click(Window w, int x, int y, int button) {
     pointer(w, x, y);
     XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
     XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
     XSync(dpy_, False);
 }
 
-void Desktop::type(Window w, const std::string& text)
-{
+void Desktop::type(Window w, const std::string& text) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
     for (char c : text) {
         const std::string name(1, c);
-        KeySym sym = c == '\b' ? XK_BackSpace : c == '\r' ? XK_Return : XStringToKeysym(name.c_str());
+        KeySym sym = c == '\b'   ? XK_BackSpace
+                     : c == '\r' ? XK_Return
+                                 : XStringToKeysym(name.c_str());
         if (c == '.') sym = XK_period;
         if (c == '-') sym = XK_minus;
         const KeyCode code = XKeysymToKeycode(dpy_, sym);
@@ -250,8 +239,7 @@ void Desktop::type(Window w, const std::string& text)
     }
 }
 
-void Desktop::close(Window w)
-{
+void Desktop::close(Window w) {
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
@@ -263,8 +251,7 @@ void Desktop::close(Window w)
     XSync(dpy_, False);
 }
 
-Rgb Desktop::pixel(Window w, int x, int y)
-{
+Rgb Desktop::pixel(Window w, int x, int y) {
     XImage* img = XGetImage(dpy_, w, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!img) return {-1, -1, -1};
     const unsigned long p = XGetPixel(img, 0, 0);
@@ -274,8 +261,7 @@ Rgb Desktop::pixel(Window w, int x, int y)
     return c;
 }
 
-Rgb Desktop::waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout)
-{
+Rgb Desktop::waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     Rgb got = pixel(w, x, y);
     while (!(got == want) && std::chrono::steady_clock::now() < end) {

@@ -8,8 +8,7 @@
 
 class Capture {
   public:
-    explicit Capture(std::ostream& stream = std::cout) : stream_(stream)
-    {
+    explicit Capture(std::ostream& stream = std::cout) : stream_(stream) {
         old_ = stream_.rdbuf(buffer_.rdbuf());
     }
     ~Capture() { stream_.rdbuf(old_); }
@@ -17,11 +16,11 @@ class Capture {
     Capture& operator=(const Capture&) = delete;
 
     std::string text() const { return buffer_.str(); }
-    std::vector<std::string> lines() const
-    {
+    std::vector<std::string> lines() const {
         std::vector<std::string> out;
         std::istringstream in(buffer_.str());
-        for (std::string l; std::getline(in, l);) out.push_back(l);
+        for (std::string l; std::getline(in, l);)
+            out.push_back(l);
         return out;
     }
 

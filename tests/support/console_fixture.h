@@ -10,8 +10,7 @@
 
 class ConsoleModelTest : public ::testing::Test {
   protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         resetConsoleModel();
         ASSERT_TRUE(daw.ok());
         prefDAW = dawArdour;
@@ -20,8 +19,7 @@ class ConsoleModelTest : public ::testing::Test {
     }
     void TearDown() override { resetConsoleModel(); }
 
-    static entree object(int track, int groupe, float x = 0, float y = 0, float z = 0)
-    {
+    static entree object(int track, int groupe, float x = 0, float y = 0, float z = 0) {
         entree e;
         e.track = track;
         e.groupe = groupe;
@@ -38,27 +36,24 @@ class ConsoleModelTest : public ::testing::Test {
 struct ArdourArgs {
     int track, plugin, param;
     float value;
-    bool operator==(const ArdourArgs& o) const
-    {
+    bool operator==(const ArdourArgs& o) const {
         return track == o.track && plugin == o.plugin && param == o.param && value == o.value;
     }
 };
 
-inline std::ostream& operator<<(std::ostream& os, const ArdourArgs& a)
-{
+inline std::ostream& operator<<(std::ostream& os, const ArdourArgs& a) {
     return os << "(" << a.track << ", " << a.plugin << ", " << a.param << ", " << a.value << ")";
 }
 
 // The arguments of Ardour messages; fails the test on any other kind.
-inline std::vector<ArdourArgs> ardourArgs(const std::vector<OscMessage>& messages)
-{
+inline std::vector<ArdourArgs> ardourArgs(const std::vector<OscMessage>& messages) {
     std::vector<ArdourArgs> out;
     for (const OscMessage& m : messages) {
         EXPECT_EQ(m.path, "/strip/plugin/parameter");
         EXPECT_EQ(m.types, "iiif");
         if (m.types != "iiif") continue;
-        out.push_back({std::get<int>(m.args[0]), std::get<int>(m.args[1]),
-                       std::get<int>(m.args[2]), std::get<float>(m.args[3])});
+        out.push_back({std::get<int>(m.args[0]), std::get<int>(m.args[1]), std::get<int>(m.args[2]),
+                       std::get<float>(m.args[3])});
     }
     return out;
 }

@@ -17,13 +17,11 @@ struct OscMessage {
 
 class OscReceiver {
   public:
-    OscReceiver()
-    {
+    OscReceiver() {
         server_ = lo_server_new_with_proto(nullptr, LO_UDP, nullptr);
         if (server_) lo_server_add_method(server_, nullptr, nullptr, &OscReceiver::handle, this);
     }
-    ~OscReceiver()
-    {
+    ~OscReceiver() {
         if (server_) lo_server_free(server_);
     }
     OscReceiver(const OscReceiver&) = delete;
@@ -35,8 +33,7 @@ class OscReceiver {
     // Waits until `count` messages have arrived in all or the time is up;
     // returns everything received so far.
     std::vector<OscMessage> receive(size_t count,
-                                    std::chrono::milliseconds timeout = std::chrono::seconds(5))
-    {
+                                    std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (messages_.size() < count) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -48,8 +45,8 @@ class OscReceiver {
     }
 
     // Everything that arrives within a short quiet period.
-    std::vector<OscMessage> drain(std::chrono::milliseconds quiet = std::chrono::milliseconds(200))
-    {
+    std::vector<OscMessage>
+    drain(std::chrono::milliseconds quiet = std::chrono::milliseconds(200)) {
         while (lo_server_recv_noblock(server_, static_cast<int>(quiet.count())) > 0) {
         }
         return messages_;
@@ -59,8 +56,7 @@ class OscReceiver {
 
   private:
     static int handle(const char* path, const char* types, lo_arg** argv, int argc, lo_message,
-                      void* self)
-    {
+                      void* self) {
         OscMessage m{path, types, {}};
         for (int i = 0; i < argc; ++i) {
             switch (types[i]) {

@@ -8,13 +8,11 @@
 
 class TempDir {
   public:
-    TempDir()
-    {
+    TempDir() {
         char name[] = "/tmp/orvilo-test-XXXXXX";
         path_ = mkdtemp(name) ? name : "";
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
@@ -24,12 +22,10 @@ class TempDir {
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-    void write(const std::string& name, const std::string& content) const
-    {
+    void write(const std::string& name, const std::string& content) const {
         std::ofstream(*this / name, std::ios::binary) << content;
     }
-    std::string read(const std::string& name) const
-    {
+    std::string read(const std::string& name) const {
         std::ifstream in(*this / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
