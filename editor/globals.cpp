@@ -15,6 +15,7 @@ float planActif = noPlane;
 std::vector<float> newPlan;
 std::vector<sf::Vector2f> newBoxPlan;
 float curseurValue = 0;
+sf::Vector2f posRightRed;
 
 bool flagAll = false;
 bool flagCurseurV = false;
@@ -41,6 +42,7 @@ void resetEditorModel()
     newPlan.clear();
     newBoxPlan.clear();
     curseurValue = 0;
+    posRightRed = {};
     flagAll = flagCurseurV = flagObjActif = flagSlider = false;
     oldSliderY = 554;
     base3Dy = 20;

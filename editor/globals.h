@@ -28,6 +28,7 @@ extern float planActif;                    // active plane's height, or noPlane
 extern std::vector<float> newPlan;         // heights of the planes
 extern std::vector<sf::Vector2f> newBoxPlan; // their boxes' positions, same order
 extern float curseurValue;                 // pixel offset of the height cursor
+extern sf::Vector2f posRightRed; // where the drawing puts the active plane's marker (rightRed)
 
 // ---- Editor window ----
 extern bool flagAll;      // show the speakers of every plane

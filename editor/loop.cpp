@@ -43,6 +43,7 @@ void createDraw()
     drawFrame(winCreate, background, [] {
         sf::RenderWindow& w = winCreate;
         w.draw(fond3D2);
+        rightRed.setPosition(posRightRed);
         if (!newBoxPlan.empty()) w.draw(rightRed);
         for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
                  &coordXbox, &coordYbox, &coordZbox, &coordXtxt, &coordYtxt, &coordZtxt})

@@ -5,9 +5,11 @@
 #include "tests/support/capture.h"
 #include "tests/support/temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 class EditorHomeTest : public ::testing::Test {
   protected:

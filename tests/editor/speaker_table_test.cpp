@@ -3,6 +3,7 @@
 #include "tests/editor/editor_home.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 

@@ -3,6 +3,8 @@
 // the console sends.
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <lo/lo.h>
 #include <memory>
 #include <string>
@@ -55,14 +57,23 @@ class OscReceiver {
     void clear() { messages_.clear(); }
 
   private:
+    template <class T> static T copyOf(const char* raw)
+    {
+        T v;
+        std::memcpy(&v, raw, sizeof v);
+        return v;
+    }
+
     static int handle(const char* path, const char* types, lo_arg** argv, int argc, lo_message,
                       void* self) {
         OscMessage m{path, types, {}};
         for (int i = 0; i < argc; ++i) {
+            // liblo hands out arguments without the union's alignment: copy the bytes.
+            const char* raw = reinterpret_cast<const char*>(argv[i]);
             switch (types[i]) {
-            case 'i': m.args.emplace_back(argv[i]->i); break;
-            case 'f': m.args.emplace_back(argv[i]->f); break;
-            case 's': m.args.emplace_back(std::string(&argv[i]->s)); break;
+            case 'i': m.args.emplace_back(copyOf<std::int32_t>(raw)); break;
+            case 'f': m.args.emplace_back(copyOf<float>(raw)); break;
+            case 's': m.args.emplace_back(std::string(raw)); break;
             default: m.args.emplace_back(std::string("?")); break;
             }
         }

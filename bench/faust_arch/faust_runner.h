@@ -1,0 +1,135 @@
+#pragma once
+// Turns a generated plug-in into a program and runs it: the FAUST compiler with
+// matrix_runner.cpp as architecture, then the system C++ compiler. Shared by
+// the editor's tests and benchmarks; every file lives in a scratch directory.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace faustrun {
+
+inline const std::string architecture = ORVILO_SOURCE_DIR "/bench/faust_arch/matrix_runner.cpp";
+inline const std::string faustCompiler = "faust";
+inline const std::string cxxCompiler = "c++";
+
+// A fresh directory under the system's temporary directory, removed at the end.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orvilo-faust-XXXXXX");
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline bool writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return static_cast<bool>(out.flush());
+}
+
+// Runs args[0] (searched in PATH) and waits; its standard output and error go
+// to log. The exit status, or -1 when it could not start or did not exit.
+inline int runProgram(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// What a failed step printed, for the failure message.
+struct Step {
+    bool ok;
+    std::string output;
+};
+
+inline Step run(const std::vector<std::string>& args, const std::string& log) {
+    const int status = runProgram(args, log);
+    return {status == 0, "exit " + std::to_string(status) + ": " + readFile(log)};
+}
+
+// The plug-in source compiled to C++ without architecture: does the compiler accept it?
+inline Step compileDsp(const ScratchDir& dir, const std::string& dspFile) {
+    return run({faustCompiler, "-o", dir / "plain.cpp", dspFile}, dir / "faust.log");
+}
+
+// dspFile built into the program dir/name, the runner around the plug-in.
+inline Step buildRunner(const ScratchDir& dir, const std::string& dspFile,
+                        const std::string& name) {
+    const std::string cpp = dir / (name + ".cpp");
+    Step step = run({faustCompiler, "-a", architecture, "-o", cpp, dspFile}, dir / "faust.log");
+    if (!step.ok) return step;
+    return run({cxxCompiler, "-std=c++17", "-O2", "-o", dir / name, cpp}, dir / "cxx.log");
+}
+
+struct Report {
+    std::vector<double> levels; // dB, one per output
+    double speed = 0;           // audio seconds per second of compute()
+};
+
+// Runs a built runner for seconds of audio with controls set ("X1=0.5", ...).
+inline std::optional<Report> runRunner(const ScratchDir& dir, const std::string& name,
+                                       double seconds, const std::vector<std::string>& settings) {
+    std::vector<std::string> args{dir / name, std::to_string(seconds)};
+    args.insert(args.end(), settings.begin(), settings.end());
+    const std::string log = dir / (name + ".out");
+    if (runProgram(args, log) != 0) return std::nullopt;
+    std::istringstream out(readFile(log));
+    Report report;
+    std::size_t outputs = 0;
+    for (std::string word; out >> word;) {
+        if (word == "outputs") {
+            out >> outputs;
+        } else if (word == "level") {
+            std::size_t k = 0;
+            double db = 0;
+            out >> k >> db;
+            if (k != report.levels.size()) return std::nullopt;
+            report.levels.push_back(db);
+        } else if (word == "speed") {
+            out >> report.speed;
+        }
+    }
+    if (!out.eof() || report.levels.size() != outputs) return std::nullopt;
+    return report;
+}
+
+} // namespace faustrun

@@ -1,0 +1,18 @@
+#pragma once
+// The FAUST plug-in of a layout: one input spread over every speaker that has
+// an output, with gain, low-pass, delay and reverb following the distance
+// between the source and each speaker. Written to HOME/orvilo/DSP/NAME.dsp.
+
+#include "editor/speaker.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The file's whole text for the speakers whose output is not 0, numbered
+// from 0 in table order. Nothing when no speaker has an output: the
+// compiler rejects a matrix without outputs.
+std::optional<std::string> faustSource(const std::string& name, const std::vector<nSpeaker>& table);
+
+// Writes the plug-in of the table under the typed layout name; nothing without a name.
+void saveDSP();

@@ -1,0 +1,49 @@
+#include "editor/html_export.h"
+
+#include "editor/dsp_dir.h"
+#include "editor/globals.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+constexpr const char* htmlExtension = ".html";
+constexpr int decimals = 3;
+
+constexpr const char* heading =
+    "<table border=\"1\" align=\"center\" cellpadding=\"10\" cellspacing=\"0\" "
+    "style=\"background-color:#ffffff;\">\n"
+    "<body>\n"
+    "<tr>\n"
+    "<td colspan=\"2\"><td colspan=\"3\" style=\"text-align:center;\">Coord.Cartésiennes</td>\n"
+    "</tr>\n"
+    "<tr>\n"
+    "<td style=\"text-align:center;\">Sorties</td><td style=\"text-align:center;\">Canal</td>"
+    "<td style=\"text-align:center;\">X</td><td style=\"text-align:center;\">Y</td>"
+    "<td style=\"text-align:center;\">Z</td>\n"
+    "</tr>\n";
+constexpr const char* cell = "<td style=\"text-align:right;\">";
+
+} // namespace
+
+std::string tableauHtml(const std::vector<nSpeaker>& table) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << heading << std::fixed << std::setprecision(decimals);
+    for (const nSpeaker& s : table) {
+        out << "<tr>\n"
+            << cell << s.sortie << "</td>" << cell << s.canal << "</td>" << cell
+            << static_cast<double>(s.y) << "</td>" << cell << static_cast<double>(s.z) << "</td>"
+            << cell << static_cast<double>(s.x) << "</td>\n"
+            << "</tr>\n";
+    }
+    out << "</body>\n</table>\n";
+    return out.str();
+}
+
+void saveTableauHtml() {
+    if (newFileString.empty()) return;
+    writeDspFile(dspFilePath(htmlExtension), tableauHtml(tabSpeaker));
+}

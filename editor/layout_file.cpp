@@ -1,0 +1,133 @@
+#include "editor/layout_file.h"
+
+#include "common/numbers.h"
+#include "editor/dsp_dir.h"
+#include "editor/globals.h"
+#include "editor/html_export.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <iostream>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view layoutExtension = ".spc";
+constexpr std::size_t fieldCount = 5;
+
+// Where a loaded plane's box and the active-plane marker go, from its height.
+constexpr float planeBoxX = 550;
+constexpr float rightRedX = 615;
+constexpr double planeSpan = 410;
+constexpr double planeTop = 20;
+
+float planeScreenY(float z) {
+    return static_cast<float>((1 - z) * 0.5 * planeSpan + planeTop);
+}
+
+// The whole file, or nothing when it cannot be opened or read to its end
+// (a directory opens but does not read).
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return content;
+}
+
+// Splits at each comma, printing every field found; the text after the last
+// comma is dropped. Nothing unless there are exactly five numeric fields.
+std::optional<nSpeaker> readRecord(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+        fields.push_back(line.substr(0, comma));
+        std::cout << fields.back() << std::endl;
+        line.remove_prefix(comma + 1);
+    }
+    if (fields.size() != fieldCount) return std::nullopt;
+    const auto sortie = leadingInt(fields[0]);
+    const auto canal = leadingInt(fields[1]);
+    const auto x = leadingFloat(fields[2]);
+    const auto y = leadingFloat(fields[3]);
+    const auto z = leadingFloat(fields[4]);
+    if (!sortie || !canal || !x || !y || !z) return std::nullopt;
+    return nSpeaker{*sortie, *canal, *x, *y, *z};
+}
+
+void startPlane(float z) {
+    const float screenY = planeScreenY(z);
+    newPlan.push_back(z);
+    newBoxPlan.emplace_back(planeBoxX, screenY);
+    posRightRed = {rightRedX, screenY};
+    planActif = z;
+    std::cout << "nsp.z :" << z << std::endl;
+}
+
+} // namespace
+
+std::string layoutText(const std::vector<nSpeaker>& table) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    for (const nSpeaker& s : table)
+        out << s.sortie << ',' << s.canal << ',' << static_cast<double>(s.x) << ','
+            << static_cast<double>(s.y) << ',' << static_cast<double>(s.z) << ",\n";
+    return out.str();
+}
+
+void saveSpace() {
+    const std::string path = dspFilePath(layoutExtension);
+    std::cout << "file :" << path << std::endl;
+    if (!newFileString.empty()) writeDspFile(path, layoutText(tabSpeaker));
+    saveTableauHtml();
+}
+
+void loadSpace() {
+    const std::string path = dspFilePath(layoutExtension);
+    std::cout << "file :" << path << std::endl;
+    if (newFileString.empty()) return;
+    const std::optional<std::string> content = readWholeFile(path);
+    if (!content) {
+        std::cerr << fileError << std::endl;
+        return;
+    }
+
+    tabSpeaker.clear();
+    newPlan.clear();
+    newBoxPlan.clear();
+    std::string_view rest = *content;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+
+        std::cout << "ligne :" << line << std::endl;
+        const std::optional<nSpeaker> record = readRecord(line);
+        if (!record) {
+            std::cerr << "Ligne " << number
+                      << " ignorée : cinq nombres suivis chacun d'une virgule attendus"
+                      << std::endl;
+            continue;
+        }
+        tabSpeaker.push_back(*record);
+        // A plane per run of equal heights, in file order.
+        if (newPlan.empty() || record->z != newPlan.back()) startPlane(record->z);
+    }
+}

@@ -1,0 +1,225 @@
+#include "editor/faust_gen.h"
+
+#include "bench/faust_arch/faust_runner.h"
+#include "tests/editor/editor_home.h"
+
+#include <cmath>
+
+namespace {
+
+using Faust = EditorHomeTest;
+
+const std::string header =
+    "declare name        \"voxWeaverstudio\"; // modifier le nom de votre greffon\n"
+    "declare version     \"1.0\";\n"
+    "declare author      \"T.Morvanet\";\n"
+    "import(\"stdfaust.lib\");\n"
+    "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
+    "par(out, M, _)\n"
+    "with {\n";
+
+const std::string body =
+    "dtencGen(in, out) = sqrt(pow(tabSpeakerX(out)-x(in),2) + pow(tabSpeakerY(out)-y(in),2) + "
+    "pow(tabSpeakerZ(out)-z(in),2));\n"
+    "dgain(in, out) = ba.db2linear((-50/max(tabSpeakerD(out),0.001))*dtencGen(in,out));\n"
+    "x(i) = hslider(\"/X%i\",0,-1,1,0.01);\n"
+    "y(i) = hslider(\"/Y%i\",0,-1,1,0.01);\n"
+    "z(i) = hslider(\"/Z%i\",0,-1,1,0.01);\n"
+    "Fader(in,out)= vgroup(\"[1]Input %2in\",dgain(in,out));\n"
+    "cdistance(in)=sqrt(pow(0-x(in),2) + pow(0-y(in),2) + pow(0-z(in),2));\n"
+    "paramDistance(x)=hgroup(\"[2]Distance\",x);\n"
+    "//-----------------------------------------------------------\n"
+    "//                   LPF \n"
+    "//-----------------------------------------------------------\n"
+    "minfreq=paramDistance(vslider(\"LPF Min\",100, 20, 2000, 1));\n"
+    "ampfreq=paramDistance(vslider(\"LPF Amp\",5000, 20, 19980, 1));\n"
+    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor;\n"
+    "LPF(in)=fi.lowpass(3,rpf(in));\n"
+    "fbp = checkbox(\"[0] Bypass  [tooltip: When this is checked, the filters has no effect]\");\n"
+    "filters(in)=paramDistance(vgroup(\"FILTERS\",ba.bypass1(fbp,hgroup(\"[1]\",LPF(in)))));\n"
+    "//-----------------------------------------------------------\n"
+    "//                  Delay\n"
+    "//-----------------------------------------------------------\n"
+    "delay_group(x) = paramDistance(vgroup(\"[2]DELAY\", x));\n"
+    "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
+    "no effect]\")));\n"
+    "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));\n"
+    "N = int(2^19);\n"
+    "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;\n"
+    "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);\n"
+    "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;\n"
+    "dtime = (maxtime-(maxtime*min(1,cdistance(1))))*ma.SR/1000.0;\n"
+    "delay = ba.bypass1(cbp,voice);\n"
+    "//-----------------------------------------------------------\n"
+    "//                 Freeverb\n"
+    "//-----------------------------------------------------------\n"
+    "scaleroom   = 0.28;\n"
+    "offsetroom  = 0.7;\n"
+    "allpassfeed = 0.5;\n"
+    "scaledamp   = 0.4;\n"
+    "fixedgain   = 0.1;\n"
+    "origSR = 48000;\n"
+    "g=1-((1/1.73205)*min(1.73205,cdistance(1)));\n"
+    "freeverbMono=_<: (*(g)*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
+    "spatSpread)),*(1-g):> _;\n"
+    "parameters(x) = paramDistance(hgroup(\"[3]Freeverb\",x));\n"
+    "knobGroup(x) = parameters(vgroup(\"[1]\",x));\n"
+    "fvbp = knobGroup(checkbox(\"[0] Bypass\t[tooltip: When this is checked, the freeverb\thas no "
+    "effect]\"));\n"
+    "damping = knobGroup(vslider(\"[1] Damp [style: knob] [tooltip: Somehow control the density of "
+    "the reverb.]\",0.5, 0, 1, 0.025)*scaledamp*origSR/ma.SR);\n"
+    "combfeed = knobGroup(vslider(\"[2] RoomSize [style: knob] [tooltip: The room size\tbetween 0 "
+    "and 1 with 1 for the largest room.]\", 0.5, 0, 1, 0.025)*scaleroom*origSR/ma.SR + "
+    "offsetroom);\n"
+    "spatSpread = knobGroup(vslider(\"[3] Stereo Spread [style: knob] [tooltip: Spatial spread "
+    "between 0 and 1 with 1 for maximum spread.]\",0.5,0,1,0.01)*46*ma.SR/origSR: int);\n"
+    "freeverb(in) = ba.bypass1(fvbp,freeverbMono);\n"
+    "};\n";
+
+std::string closing(int outputs) {
+    return "process = Matrix(1," + std::to_string(outputs) +
+           "); // le deuxi\xc3\xa8me chiffre permet de d\xc3\xa9"
+           "finir la dimension de votre espace :9,10, ...\n\n";
+}
+
+// Rows of output 0 take no part and no number.
+const std::vector<nSpeaker> small = {
+    {3, 1, -0.5f, 0.25f, 0},
+    {0, 2, 0.9f, 0.9f, 0.9f},
+    {3, 3, -0.0004f, 0.5f, -1},
+    {7, 4, 0, 0, 0},
+};
+
+const std::string smallSpeakers = "tabSpeakerX(0)=0.250;\n"
+                                  "tabSpeakerY(0)=0.000;\n"
+                                  "tabSpeakerZ(0)=-0.500;\n"
+                                  "tabSpeakerD(0)=0.559;\n"
+                                  "tabSpeakerX(1)=0.500;\n"
+                                  "tabSpeakerY(1)=-1.000;\n"
+                                  "tabSpeakerZ(1)=-0.000;\n"
+                                  "tabSpeakerD(1)=1.118;\n"
+                                  "tabSpeakerX(2)=0.000;\n"
+                                  "tabSpeakerY(2)=0.000;\n"
+                                  "tabSpeakerZ(2)=0.000;\n"
+                                  "tabSpeakerD(2)=0.000;\n";
+
+TEST_F(Faust, TheFileHoldsTheHeaderTheTakingPartSpeakersTheBodyAndTheClosingLine) {
+    tabSpeaker = small;
+    newFileString = "studio";
+    Capture out;
+    Capture err(std::cerr);
+    saveDSP();
+    EXPECT_EQ(readDsp("studio.dsp"), header + smallSpeakers + body + closing(3));
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(dspListing(), std::vector<std::string>{"studio.dsp"});
+}
+
+TEST_F(Faust, TheNameIsDeclaredAsTypedAfterThePrefix) {
+    const auto text = faustSource("Salle 2-b", {{1, 1, 0, 0, 0}});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->substr(0, text->find('\n')),
+              "declare name        \"voxWeaverSalle 2-b\"; // modifier le nom de votre greffon");
+}
+
+TEST_F(Faust, WithoutANameNothingIsWrittenOrSaid) {
+    tabSpeaker = small;
+    Capture out;
+    Capture err(std::cerr);
+    saveDSP();
+    EXPECT_FALSE(std::filesystem::exists(tmp / "orvilo"));
+    EXPECT_EQ(out.text() + err.text(), "");
+}
+
+TEST_F(Faust, WithoutASpeakerThatHasAnOutputNoFileIsWrittenAndTheUserIsTold) {
+    for (const auto& table :
+         {std::vector<nSpeaker>{}, std::vector<nSpeaker>{{0, 1, 0.5f, 0, 0}, {0, 2, 0, 0, 0}}}) {
+        tabSpeaker = table;
+        newFileString = "mute";
+        Capture out;
+        Capture err(std::cerr);
+        saveDSP();
+        EXPECT_FALSE(dspExists("mute.dsp"));
+        EXPECT_EQ(out.text(), "");
+        EXPECT_NE(err.text().find("sortie"), std::string::npos) << err.text();
+        EXPECT_FALSE(faustSource("mute", table));
+    }
+}
+
+TEST_F(Faust, AFailedWriteIsReported) {
+    tmp.write("orvilo", "not a directory");
+    tabSpeaker = small;
+    newFileString = "studio";
+    Capture err(std::cerr);
+    saveDSP();
+    EXPECT_EQ(err.text(), "Erreur \xc3\xa0 l'ouverture du fichier!\n");
+}
+
+// count speakers on two planes, the first at the centre, with a silent row among them.
+std::vector<nSpeaker> twoPlanes(int count) {
+    std::vector<nSpeaker> table{{1, 1, 0, 0, 0}, {0, 9, 0.3f, 0.3f, 0.5f}};
+    for (int i = 1; i < count; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        table.push_back(
+            {i + 1, i + 1, 0.8f * std::cos(angle), 0.8f * std::sin(angle), i % 2 ? 0.5f : 0.0f});
+    }
+    return table;
+}
+
+class FaustCompiler : public Faust, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FaustCompiler, AcceptsTheGeneratedPlugIn) {
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const auto text = faustSource("layout", twoPlanes(GetParam()));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("process = Matrix(1," + std::to_string(GetParam()) + ");"),
+              std::string::npos);
+    ASSERT_TRUE(faustrun::writeFile(dir / "layout.dsp", *text));
+    const faustrun::Step step = faustrun::compileDsp(dir, dir / "layout.dsp");
+    EXPECT_TRUE(step.ok) << step.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Speakers, FaustCompiler, ::testing::Values(2, 8, 24));
+
+// What the text gives as a speaker's distance from the centre.
+double writtenDistance(const nSpeaker& s) {
+    return std::round(std::sqrt(double(s.x) * s.x + double(s.y) * s.y + double(s.z) * s.z) * 1000) /
+           1000;
+}
+
+double between(const nSpeaker& a, const nSpeaker& b) {
+    return std::sqrt(std::pow(double(a.x) - b.x, 2) + std::pow(double(a.y) - b.y, 2) +
+                     std::pow(double(a.z) - b.z, 2));
+}
+
+TEST_F(Faust, ASourceOnSpeakerZeroIsLoudestThereAndFallsByFiftyDecibelsPerSpeakerDistance) {
+    const std::vector<nSpeaker> table = {
+        {1, 1, -0.5f, 0.25f, 0},     // k 0: the source sits here
+        {0, 5, -0.5f, 0.3f, 0},      // no output: no number, no signal
+        {2, 2, -0.5f, -0.25f, 0.5f}, // k 1
+        {3, 3, 0.9f, 0.9f, 0.5f},    // k 2
+        {4, 4, 0, 0, 0},             // k 3, at the centre: silent
+    };
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_TRUE(faustrun::writeFile(dir / "matrix.dsp", *faustSource("matrix", table)));
+    const faustrun::Step built = faustrun::buildRunner(dir, dir / "matrix.dsp", "matrix");
+    ASSERT_TRUE(built.ok) << built.output;
+    // The plug-in's X, Y, Z are the record's y, z, x.
+    const auto report = faustrun::runRunner(dir, "matrix", 2.0, {"X1=0.25", "Y1=0", "Z1=-0.5"});
+    ASSERT_TRUE(report);
+    ASSERT_EQ(report->levels.size(), 4u);
+    const std::vector<double>& dB = report->levels;
+    EXPECT_GT(dB[0], -40.0); // the noise comes through
+    for (std::size_t k = 1; k < dB.size(); ++k)
+        EXPECT_LT(dB[k], dB[0]) << k;
+    for (const std::size_t row : {2u, 3u}) {
+        const std::size_t k = row - 1;
+        const double expected = -50 * between(table[0], table[row]) / writtenDistance(table[row]);
+        EXPECT_NEAR(dB[k] - dB[0], expected, 0.1) << "speaker " << k;
+    }
+    EXPECT_LT(dB[3] - dB[0], -200.0);
+}
+
+} // namespace
