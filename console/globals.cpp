@@ -13,6 +13,8 @@ bool flagObjActif = false;
 std::int32_t objMove = 0;
 float pTheta = 0.1f;
 float scaleWidth = 1, scaleHeight = 1;
+float verticalBarX = 400;
+float horizontalBarY = 428;
 std::string inpBarString;
 
 std::string inpTextString;
@@ -31,8 +33,7 @@ std::string apptxt;
 int inpIndex = 0;
 bool flagInpCurseur = false;
 
-void resetConsoleModel()
-{
+void resetConsoleModel() {
     defInstall.clear();
     home.clear();
     defGui.clear();
@@ -45,6 +46,8 @@ void resetConsoleModel()
     objMove = 0;
     pTheta = 0.1f;
     scaleWidth = scaleHeight = 1;
+    verticalBarX = 400;
+    horizontalBarY = 428;
     inpBarString.clear();
     inpTextString.clear();
     flagFileMode = false;

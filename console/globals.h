@@ -25,20 +25,22 @@ extern bool flagObjActif;             // an object drag is under way
 extern std::int32_t objMove;          // move mode: 0 object, 1 group, 2 all
 extern float pTheta;                  // rotation step in degrees
 extern float scaleWidth, scaleHeight; // window size over the start-up size
+extern float verticalBarX;            // left edge of verticalBar: V of the view mapping
+extern float horizontalBarY;          // top edge of horizontalBar: H of the view mapping
 extern std::string inpBarString;      // text of the track field (inpBarText)
 
 // ---- Input window ----
 extern std::string inpTextString; // number shown in the input window (inpText)
 
 // ---- File-name window ----
-extern bool flagFileMode;            // false load, true save
+extern bool flagFileMode;             // false load, true save
 extern std::string inpTextFileString; // scene name typed (inpTextFile)
 
 // ---- Preferences ----
-extern std::int32_t prefDAW;    // 0 Ardour, 1 Reaper, other: nothing sent
-extern std::string prefServeur; // DAW host as typed
-extern std::int32_t prefPortD;  // DAW UDP port
-extern std::int32_t defTrack;   // track of the last object sent
+extern std::int32_t prefDAW;         // 0 Ardour, 1 Reaper, other: nothing sent
+extern std::string prefServeur;      // DAW host as typed
+extern std::int32_t prefPortD;       // DAW UDP port
+extern std::int32_t defTrack;        // track of the last object sent
 extern std::string defServeurString; // host as shown (defServeur)
 extern std::string defPortString;    // port as shown (defPort)
 

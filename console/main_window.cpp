@@ -3,26 +3,31 @@
 #include "common/ui.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/view_mapping.h"
 
 namespace {
 const sf::Color barColour(203, 213, 217, 255);
 const sf::Color background(19, 37, 53, 255);
 constexpr unsigned textSize = 13;
+constexpr float dividerTop = 28; // the vertical divider starts under the tool bar
+
+// One marker per view, given each object's group texture in turn: the object
+// record holds no sprites.
+sf::Sprite markerDessus, markerDroite, markerArriere, marker3D;
 
 struct Bar {
     sf::RectangleShape* shape;
     sf::Vector2f size, position;
 };
 const Bar bars[] = {
-    {&menuBar, {800, 28}, {0, 0}},        {&verticalBar, {10, 838}, {400, 28}},
+    {&menuBar, {800, 28}, {0, 0}},         {&verticalBar, {10, 838}, {400, 28}},
     {&horizontalBar, {810, 10}, {0, 428}}, {&vBar1, {1, 838}, {200, 28}},
-    {&hBar1, {810, 1}, {0, 228}},         {&vBar2, {1, 400}, {610, 28}},
+    {&hBar1, {810, 1}, {0, 228}},          {&vBar2, {1, 400}, {610, 28}},
     {&hBar2, {400, 1}, {0, 638}},
 };
 } // namespace
 
-void setupMainWindow()
-{
+void setupMainWindow() {
     for (const Bar& b : bars) {
         b.shape->setSize(b.size);
         b.shape->setPosition(b.position);
@@ -42,26 +47,55 @@ void setupMainWindow()
     selectMixer.setOutlineThickness(1);
 }
 
-void mainDraw()
-{
-    drawFrame(winPrincipale, background, [] {
-        sf::RenderWindow& w = winPrincipale;
-        w.draw(menuBar);
-        for (const sf::Sprite* s : {&preferences, &openFile, &floppy, &selectGroupe, &trash,
-                                    &trash2, &trash3, &mv1, &mv2, &mv3, &expansion,
-                                    &contraction, &roty, &rotx, &rotz, &winI3D})
-            w.draw(*s);
-        inpBarText.setString(inpBarString);
-        w.draw(inpBarInput);
-        w.draw(labelInpBarText);
-        w.draw(inpBarText);
-        w.draw(validSp);
-        for (const sf::RectangleShape* b :
-             {&verticalBar, &horizontalBar, &vBar1, &hBar1, &vBar2, &hBar2})
-            w.draw(*b);
-        for (const sf::Sprite* s : {&teteDessus, &teteDroite, &teteDos, &pelmora3D, &spaceNew})
-            w.draw(*s);
-    });
+void mainContentDraw(sf::RenderTarget& target) {
+    target.draw(menuBar);
+    for (const sf::Sprite* s :
+         {&preferences, &openFile, &floppy, &selectGroupe, &trash, &trash2, &trash3, &mv1, &mv2,
+          &mv3, &expansion, &contraction, &roty, &rotx, &rotz, &winI3D})
+        target.draw(*s);
+    inpBarText.setString(inpBarString);
+    target.draw(inpBarInput);
+    target.draw(labelInpBarText);
+    target.draw(inpBarText);
+    target.draw(validSp);
+    verticalBar.setPosition(verticalBarX, dividerTop);
+    horizontalBar.setPosition(0, horizontalBarY);
+    for (const sf::RectangleShape* b :
+         {&verticalBar, &horizontalBar, &vBar1, &hBar1, &vBar2, &hBar2})
+        target.draw(*b);
+    for (const sf::Sprite* s : {&teteDessus, &teteDroite, &teteDos, &pelmora3D, &spaceNew})
+        target.draw(*s);
+
+    for (const entree& e : tabEntree) {
+        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
+        const sf::Texture& texture = tabTexture[static_cast<size_t>(e.groupe)];
+        const auto place = [&](sf::Sprite& marker, sf::Vector2f position) {
+            marker.setTexture(texture, true);
+            marker.setPosition(position);
+            target.draw(marker);
+        };
+        place(markerDessus, objetCoordToPDessus(e.z, e.x));
+        place(markerDroite, objetCoordToPDroite(e.z, e.y));
+        place(markerArriere, objetCoordToPArriere(e.x, e.y));
+        const MarkerPlace p3 = objetCoordToP3D(e.x, e.y, e.z);
+        marker3D.setScale(p3.scale, p3.scale);
+        place(marker3D, p3.position);
+    }
+
+    if (objActif >= 0 && static_cast<size_t>(objActif) < tabEntree.size()) {
+        const entree& e = tabEntree[static_cast<size_t>(objActif)];
+        for (const sf::Vector2f at : {objetCoordToPDessus(e.z, e.x), objetCoordToPDroite(e.z, e.y),
+                                      objetCoordToPArriere(e.x, e.y)}) {
+            selectMixer.setPosition(at);
+            target.draw(selectMixer);
+        }
+    }
 }
 
-void onClick(sf::Event event) { printClickTrace(event.mouseButton); }
+void mainDraw() {
+    drawFrame(winPrincipale, background, [] { mainContentDraw(winPrincipale); });
+}
+
+void onClick(sf::Event event) {
+    printClickTrace(event.mouseButton);
+}

@@ -68,6 +68,32 @@ TEST_F(Console, LeftClicksInTheMainWindowAreTraced) {
     EXPECT_EQ(console->waitExit(), 0);
 }
 
+TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews)
+{
+    Installation inst;
+    auto console = start(inst);
+    ASSERT_TRUE(console->waitLine(" objetCreate 1"));
+    const auto main = screen.findWindow(mainTitle, console->pid());
+    ASSERT_TRUE(main);
+    screen.move(*main, 0, 0);
+    const Rgb background{19, 37, 53};
+    const Rgb group0{254, 1, 1}; // the marker colour of group 0
+    const Rgb white{255, 255, 255};
+    EXPECT_EQ(screen.waitPixel(*main, 450, 14, barColour), barColour);
+    for (int x : {801, 805, 809}) EXPECT_EQ(screen.pixel(*main, x, 14), background) << x;
+    for (const auto& [x, y] : {std::pair{200, 228}, std::pair{610, 228}, std::pair{200, 634}}) {
+        SCOPED_TRACE(testing::Message() << "marker at " << x << "," << y);
+        EXPECT_EQ(screen.pixel(*main, x, y), group0);
+        // The ring lies just outside the 24-pixel marker, all round.
+        EXPECT_EQ(screen.pixel(*main, x + 12, y), white);
+        EXPECT_EQ(screen.pixel(*main, x - 13, y), white);
+        EXPECT_EQ(screen.pixel(*main, x, y + 12), white);
+        EXPECT_EQ(screen.pixel(*main, x, y - 13), white);
+    }
+    screen.close(*main);
+    EXPECT_EQ(console->waitExit(), 0);
+}
+
 class ConsoleMissingAsset : public Console, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ConsoleMissingAsset, ExitsOneAndLoadsNothingAfterIt) {

@@ -1,0 +1,119 @@
+#include "console/scene_file.h"
+
+#include "common/atomic_file.h"
+#include "common/numbers.h"
+#include "console/globals.h"
+
+#include <cstdio>
+#include <iostream>
+#include <locale>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t fieldCount = 5; // track, groupe, x, y, z
+constexpr char openError[] = "Erreur à l'ouverture du fichier!";
+
+struct FileClose {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The whole file, or nothing when it cannot be opened or read to the end
+// (a directory opens but does not read).
+std::optional<std::string> readWhole(const std::string& path) {
+    std::unique_ptr<std::FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
+    if (!f) return std::nullopt;
+    std::string content;
+    char buffer[1 << 14];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+        content.append(buffer, n);
+    if (std::ferror(f.get())) return std::nullopt;
+    return content;
+}
+
+std::string sceneText() {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    for (const entree& e : tabEntree)
+        out << e.track << ',' << e.groupe << ',' << e.x << ',' << e.y << ',' << e.z << ",\n";
+    return out.str();
+}
+
+// Cuts a line at its commas, tracing each field; text after the last comma
+// is not a field.
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+        fields.push_back(line.substr(start, comma - start));
+        std::cout << fields.back() << std::endl;
+    }
+    return fields;
+}
+
+std::optional<entree> objectOf(const std::vector<std::string>& fields) {
+    if (fields.size() != fieldCount) return std::nullopt;
+    const auto track = leadingInt(fields[0]);
+    const auto groupe = leadingInt(fields[1]);
+    const auto x = leadingFloat(fields[2]);
+    const auto y = leadingFloat(fields[3]);
+    const auto z = leadingFloat(fields[4]);
+    if (!track || !groupe || !x || !y || !z) return std::nullopt;
+    // The group indexes the marker textures.
+    if (*groupe < 0 || *groupe >= groupCount) return std::nullopt;
+    entree e;
+    e.track = *track;
+    e.groupe = *groupe;
+    e.trackAux = defautTrack;
+    e.x = *x;
+    e.y = *y;
+    e.z = *z;
+    e.r = defautR;
+    return e;
+}
+
+} // namespace
+
+std::string scenePath(const std::string& name) {
+    return home + "/orvilo/" + name + ".obj";
+}
+
+void saveSpace() {
+    const std::string name = inpTextFileString;
+    std::cout << " save space " << name << std::endl;
+    const std::string path = scenePath(name);
+    std::cout << "file :" << path << std::endl;
+    if (name.empty()) return;
+    if (!writeFileAtomic(path, sceneText())) std::cerr << openError << std::endl;
+}
+
+void openSpace() {
+    const std::string name = inpTextFileString;
+    std::cout << " open space " << name << std::endl;
+    const std::string path = scenePath(name);
+    std::cout << "file :" << path << std::endl;
+    if (name.empty()) return;
+    const auto content = readWhole(path);
+    if (!content) {
+        std::cerr << openError << std::endl;
+        return;
+    }
+
+    std::vector<entree> scene;
+    std::istringstream lines(*content);
+    std::string line;
+    for (long number = 1; std::getline(lines, line); ++number) {
+        std::cout << "ligne :" << line << std::endl;
+        if (const auto e = objectOf(fieldsOf(line)))
+            scene.push_back(*e);
+        else
+            std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;
+    }
+    tabEntree = std::move(scene);
+    if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
+}

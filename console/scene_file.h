@@ -1,0 +1,10 @@
+#pragma once
+// Scenes as text files: home/orvilo/NAME.obj, one line per object,
+// "track,groupe,x,y,z," with the name taken from the file-name window.
+
+// Writes the object list; on failure the previous file stays whole.
+void saveSpace();
+
+// Replaces the object list with the file's objects. A file that cannot be
+// read leaves the list as it was; a malformed line is skipped and reported.
+void openSpace();

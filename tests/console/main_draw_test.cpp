@@ -1,0 +1,129 @@
+#include "console/drawables.h"
+#include "console/globals.h"
+#include "console/main_window.h"
+#include "console/view_mapping.h"
+
+#include <SFML/Graphics.hpp>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const sf::Color background(19, 37, 53);
+const sf::Color barColour(203, 213, 217);
+const sf::Color red(220, 0, 0), green(0, 200, 0);
+
+sf::Texture solid(sf::Color colour) {
+    sf::Image image;
+    image.create(24, 24, colour);
+    sf::Texture texture;
+    texture.loadFromImage(image);
+    return texture;
+}
+
+// Draws the main window's content off screen with group 0 red and group 1
+// green; the view images and icons have no texture here, so only bars,
+// markers and the ring show.
+class MainDraw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        resetConsoleModel();
+        setupMainWindow();
+        tabTexture[0] = solid(red);
+        tabTexture[1] = solid(green);
+    }
+    void TearDown() override {
+        resetConsoleModel();
+        tabTexture[0] = tabTexture[1] = sf::Texture();
+    }
+    sf::Image draw(unsigned width = 810, unsigned height = 846) {
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(width, height));
+        target.clear(background);
+        mainContentDraw(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+    static entree object(int groupe, float x = 0, float y = 0, float z = 0) {
+        entree e;
+        e.groupe = groupe;
+        e.x = x;
+        e.y = y;
+        e.z = z;
+        return e;
+    }
+};
+
+std::string at(unsigned x, unsigned y) {
+    return std::to_string(x) + ", " + std::to_string(y);
+}
+
+size_t count(const sf::Image& image, sf::Color colour, unsigned x0, unsigned y0, unsigned x1,
+             unsigned y1) {
+    size_t n = 0;
+    for (unsigned y = y0; y < y1; ++y)
+        for (unsigned x = x0; x < x1; ++x)
+            n += image.getPixel(x, y) == colour;
+    return n;
+}
+
+const sf::Vector2u flatCentres[] = {{200, 228}, {610, 228}, {200, 634}};
+
+// Start-up: the default object at the centre, active.
+TEST_F(MainDraw, ActiveObjectAtCentreIsMarkedAndRingedInTheFlatViews) {
+    tabEntree = {object(0)};
+    objActif = 0;
+    const sf::Image image = draw();
+    for (const sf::Vector2u c : flatCentres) {
+        SCOPED_TRACE(at(c.x, c.y));
+        EXPECT_EQ(image.getPixel(c.x, c.y), red);
+        EXPECT_EQ(image.getPixel(c.x - 11, c.y - 11), red); // 24 x 24, centred
+        EXPECT_EQ(image.getPixel(c.x + 11, c.y + 11), red);
+        EXPECT_EQ(image.getPixel(c.x, c.y - 13), sf::Color::White); // ring, radius 12
+        EXPECT_EQ(image.getPixel(c.x, c.y + 12), sf::Color::White);
+        EXPECT_EQ(image.getPixel(c.x + 12, c.y), sf::Color::White);
+    }
+    // Perspective: half size at depth 0, no ring.
+    EXPECT_EQ(count(image, red, 410, 438, 810, 846), 12u * 12u);
+    EXPECT_EQ(image.getPixel(609, 632), red);
+    EXPECT_EQ(count(image, sf::Color::White, 410, 438, 810, 846), 0u);
+}
+
+TEST_F(MainDraw, LaterObjectCoversEarlierOneAndOnlyTheActiveIsRinged) {
+    tabEntree = {object(0), object(1), object(0, 0.5f, 0.5f, 0.5f)};
+    objActif = 2;
+    const sf::Image image = draw();
+    for (const sf::Vector2u c : flatCentres)
+        EXPECT_EQ(image.getPixel(c.x, c.y), green);
+    EXPECT_EQ(image.getPixel(200, 228 - 13), barColour); // vBar1, not a ring
+    EXPECT_EQ(image.getPixel(300, 328), red);            // top view: (z, x) = (0.5, 0.5)
+    EXPECT_EQ(image.getPixel(300, 328 - 13), sf::Color::White);
+}
+
+TEST_F(MainDraw, NoRingWithoutAnActiveObject) {
+    for (std::int32_t active : {noObject, 1, -1}) {
+        SCOPED_TRACE(active);
+        tabEntree = {object(0)};
+        objActif = active;
+        const sf::Image image = draw();
+        EXPECT_EQ(image.getPixel(200, 228), red);
+        EXPECT_EQ(count(image, sf::Color::White, 0, 0, 810, 846), 0u);
+    }
+    tabEntree.clear();
+    objActif = noObject;
+    const sf::Image image = draw();
+    EXPECT_EQ(count(image, red, 0, 0, 810, 846), 0u);
+}
+
+// The markers and the dividers both follow the model's layout.
+TEST_F(MainDraw, DividersAndMarkersFollowTheLayout) {
+    ASSERT_TRUE(layoutDividers(1000, 600));
+    tabEntree = {object(0)};
+    const sf::Image image = draw(1000, 600);
+    EXPECT_EQ(image.getPixel(496, 100), barColour); // verticalBar at 495
+    EXPECT_EQ(image.getPixel(100, 310), barColour); // horizontalBar at 309
+    EXPECT_EQ(image.getPixel(247, 168), red);       // top view centre (247.5, 168.5)
+    EXPECT_EQ(image.getPixel(752, 168), red);       // right view centre (752.5, 168.5)
+}
+
+} // namespace
