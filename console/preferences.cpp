@@ -1,6 +1,6 @@
 #include "console/preferences.h"
 
-#include "common/atomic_file.h"
+#include "common/text_file.h"
 #include "common/numbers.h"
 #include "common/startup.h"
 #include "console/globals.h"

@@ -1,13 +1,11 @@
 #include "console/scene_file.h"
 
-#include "common/atomic_file.h"
 #include "common/numbers.h"
+#include "common/text_file.h"
 #include "console/globals.h"
 
-#include <cstdio>
 #include <iostream>
 #include <locale>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,24 +16,6 @@ namespace {
 constexpr size_t fieldCount = 5; // track, groupe, x, y, z
 constexpr char openError[] = "Erreur à l'ouverture du fichier!";
 
-struct FileClose {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// The whole file, or nothing when it cannot be opened or read to the end
-// (a directory opens but does not read).
-std::optional<std::string> readWhole(const std::string& path) {
-    std::unique_ptr<std::FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
-    if (!f) return std::nullopt;
-    std::string content;
-    char buffer[1 << 14];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
-        content.append(buffer, n);
-    if (std::ferror(f.get())) return std::nullopt;
-    return content;
-}
-
 std::string sceneText() {
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -44,19 +24,7 @@ std::string sceneText() {
     return out.str();
 }
 
-// Cuts a line at its commas, tracing each field; text after the last comma
-// is not a field.
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
-        fields.push_back(line.substr(start, comma - start));
-        std::cout << fields.back() << std::endl;
-    }
-    return fields;
-}
-
-std::optional<entree> objectOf(const std::vector<std::string>& fields) {
+std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
     if (fields.size() != fieldCount) return std::nullopt;
     const auto track = leadingInt(fields[0]);
     const auto groupe = leadingInt(fields[1]);
@@ -98,7 +66,7 @@ void openSpace() {
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;
     if (name.empty()) return;
-    const auto content = readWhole(path);
+    const auto content = readWholeFile(path);
     if (!content) {
         std::cerr << openError << std::endl;
         return;
@@ -109,7 +77,7 @@ void openSpace() {
     std::string line;
     for (long number = 1; std::getline(lines, line); ++number) {
         std::cout << "ligne :" << line << std::endl;
-        if (const auto e = objectOf(fieldsOf(line)))
+        if (const auto e = objectOf(commaFields(line)))
             scene.push_back(*e);
         else
             std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;

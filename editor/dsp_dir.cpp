@@ -1,6 +1,6 @@
 #include "editor/dsp_dir.h"
 
-#include "common/atomic_file.h"
+#include "common/text_file.h"
 #include "editor/globals.h"
 
 #include <cerrno>

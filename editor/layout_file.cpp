@@ -1,18 +1,16 @@
 #include "editor/layout_file.h"
 
 #include "common/numbers.h"
+#include "common/text_file.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 #include "editor/html_export.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
 #include <locale>
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -29,39 +27,9 @@ float planeScreenY(float z) {
     return static_cast<float>((1 - z) * 0.5 * planeSpan + planeTop);
 }
 
-// The whole file, or nothing when it cannot be opened or read to its end
-// (a directory opens but does not read).
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            content.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ok = false;
-            break;
-        }
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
-    return content;
-}
-
-// Splits at each comma, printing every field found; the text after the last
-// comma is dropped. Nothing unless there are exactly five numeric fields.
+// Nothing unless the line holds exactly five numeric fields.
 std::optional<nSpeaker> readRecord(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
-        fields.push_back(line.substr(0, comma));
-        std::cout << fields.back() << std::endl;
-        line.remove_prefix(comma + 1);
-    }
+    const std::vector<std::string_view> fields = commaFields(line);
     if (fields.size() != fieldCount) return std::nullopt;
     const auto sortie = leadingInt(fields[0]);
     const auto canal = leadingInt(fields[1]);

@@ -1,4 +1,6 @@
-#include "common/atomic_file.h"
+#include "common/text_file.h"
+
+#include <iostream>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,4 +37,36 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
     if (!ok) unlink(name.data());
     return ok;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return content;
+}
+
+std::vector<std::string_view> commaFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+        fields.push_back(line.substr(0, comma));
+        std::cout << fields.back() << std::endl;
+        line.remove_prefix(comma + 1);
+    }
+    return fields;
 }

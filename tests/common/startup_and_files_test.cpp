@@ -1,5 +1,5 @@
-#include "common/atomic_file.h"
 #include "common/startup.h"
+#include "common/text_file.h"
 #include "tests/support/capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -50,4 +50,30 @@ TEST(AtomicFile, AFailedWriteKeepsWhatWasThere) {
     EXPECT_FALSE(writeFileAtomic(dir / "no/such", "x")); // no parent
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(CommaFields, TakesWhatPrecedesEachCommaAndTracesIt) {
+    const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+        {"3,1,0.5,-0.25,0,", {"3", "1", "0.5", "-0.25", "0"}},
+        {"3,1,0.5\r", {"3", "1"}}, // after the last comma: not a field
+        {",,", {"", ""}},
+        {"", {}},
+    };
+    for (const auto& [line, want] : cases) {
+        Capture out;
+        EXPECT_EQ(commaFields(line), want) << line;
+        std::string traced;
+        for (std::string_view f : want)
+            traced += std::string(f) + "\n";
+        EXPECT_EQ(out.text(), traced);
+    }
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrNothing) {
+    TempDir dir;
+    const std::string big(200000, 'x'); // more than one read
+    dir.write("f", big + "\n,end");
+    EXPECT_EQ(readWholeFile(dir / "f"), big + "\n,end");
+    EXPECT_EQ(readWholeFile(dir / "missing"), std::nullopt);
+    EXPECT_EQ(readWholeFile(dir.path()), std::nullopt); // a directory opens but does not read
 }
