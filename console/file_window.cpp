@@ -10,6 +10,15 @@ const sf::Color background(203, 213, 217, 255);
 constexpr unsigned textSize = 13;
 } // namespace
 
+void openInputFile() {
+    winInputFile.create(sf::VideoMode(fileWidth, fileHeight, 32),
+                        flagFileMode ? "Save File" : " Load File", sf::Style::Default, settings);
+}
+
+void openSelectGrp() {
+    winSelectGrp.create(sf::VideoMode(selectGrpWidth, selectGrpHeight, 32), "Groupe");
+}
+
 void setupFile() {
     inpTextFile.setFont(font);
     inpTextFile.setCharacterSize(textSize);

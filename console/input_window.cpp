@@ -10,6 +10,10 @@ const sf::Color background(203, 213, 217, 255);
 constexpr unsigned textSize = 13;
 } // namespace
 
+void openInput() {
+    winInput.create(sf::VideoMode(inputWidth, inputHeight, 32), "Input");
+}
+
 void setupInput() {
     labelInput.setString("Track");
     labelInput.setPosition(8, 8);

@@ -1,5 +1,9 @@
 #pragma once
 // The input window: the active object's track, group swatch and flag.
 
+constexpr unsigned inputWidth = 150;
+constexpr unsigned inputHeight = 94;
+
+void openInput();  // (re)creates the window at its initial size
 void setupInput(); // start-up: texts
 void inputDraw();

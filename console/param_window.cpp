@@ -31,7 +31,8 @@ void setupParam() {
 }
 
 void openParam() {
-    winParam.create(sf::VideoMode(paramWidth, paramHeight), "Vue 3D", sf::Style::Default, settings);
+    winParam.create(sf::VideoMode(paramWidth, paramHeight, 32), "Vue 3D", sf::Style::Default,
+                    settings);
 }
 
 void onClickParam(sf::Event event) {
