@@ -24,6 +24,13 @@ class Console : public ::testing::Test {
         return std::make_unique<Program>(inst.install() + "/orvilo",
                                          std::vector<std::string>{inst.install(), inst.home()});
     }
+    // The main window of a console that has started, moved to the screen's corner.
+    std::optional<Window> mainWindow(Program& console) {
+        if (!console.waitLine(" objetCreate 1")) return std::nullopt;
+        const auto main = screen.findWindow(mainTitle, console.pid());
+        if (main) screen.move(*main, 0, 0);
+        return main;
+    }
     Desktop screen;
     OscReceiver daw;
 };
@@ -56,10 +63,8 @@ TEST_F(Console, StartsWithOneObjectSendsItsCentreAndExitsZeroWhenClosed) {
 TEST_F(Console, LeftClicksInTheMainWindowAreTraced) {
     Installation inst;
     auto console = start(inst);
-    ASSERT_TRUE(console->waitLine(" objetCreate 1"));
-    const auto main = screen.findWindow(mainTitle, console->pid());
-    ASSERT_TRUE(main);
-    screen.move(*main, 0, 0);
+    const auto main = mainWindow(*console);
+    ASSERT_TRUE(main) << console->err();
     screen.click(*main, 300, 500);
     EXPECT_TRUE(console->waitLine(" Palette the left button was pressed"));
     EXPECT_TRUE(console->waitLine("mouse x: 300"));
@@ -68,19 +73,17 @@ TEST_F(Console, LeftClicksInTheMainWindowAreTraced) {
     EXPECT_EQ(console->waitExit(), 0);
 }
 
-TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews)
-{
+TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews) {
     Installation inst;
     auto console = start(inst);
-    ASSERT_TRUE(console->waitLine(" objetCreate 1"));
-    const auto main = screen.findWindow(mainTitle, console->pid());
-    ASSERT_TRUE(main);
-    screen.move(*main, 0, 0);
+    const auto main = mainWindow(*console);
+    ASSERT_TRUE(main) << console->err();
     const Rgb background{19, 37, 53};
     const Rgb group0{254, 1, 1}; // the marker colour of group 0
     const Rgb white{255, 255, 255};
     EXPECT_EQ(screen.waitPixel(*main, 450, 14, barColour), barColour);
-    for (int x : {801, 805, 809}) EXPECT_EQ(screen.pixel(*main, x, 14), background) << x;
+    for (int x : {801, 805, 809})
+        EXPECT_EQ(screen.pixel(*main, x, 14), background) << x;
     for (const auto& [x, y] : {std::pair{200, 228}, std::pair{610, 228}, std::pair{200, 634}}) {
         SCOPED_TRACE(testing::Message() << "marker at " << x << "," << y);
         EXPECT_EQ(screen.pixel(*main, x, y), group0);
