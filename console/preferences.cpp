@@ -1,8 +1,8 @@
 #include "console/preferences.h"
 
-#include "common/text_file.h"
 #include "common/numbers.h"
 #include "common/startup.h"
+#include "common/text_file.h"
 #include "console/globals.h"
 
 #include <fstream>

@@ -13,20 +13,20 @@ extern sf::Font font;                // "Arial.ttf", every text
 extern sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
 extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15, imageF16;
 extern sf::Texture grille3d, repere, repere2;
-extern sf::Sprite fond3D2;                        // logo
-extern sf::Sprite curseurV;                       // height cursor
+extern sf::Sprite fond3D2;                         // logo
+extern sf::Sprite curseurV;                        // height cursor
 extern sf::Sprite coordXbox, coordYbox, coordZbox; // coordinate read-outs
-extern sf::Sprite nbox;                           // plane box
-extern sf::Sprite rightRed;                       // marker of the active plane
-extern sf::Sprite speaker;                        // speaker marker
-extern sf::Sprite fileOpen, fileSave, faustIde;   // open, save, FAUST buttons
-extern sf::Sprite overAll;                        // "All" check box
-extern sf::Sprite repere1;                        // 3D button
-extern sf::Sprite boutonV, boutonV2;              // renumbering buttons
-extern sf::Sprite triTop, triBot;                 // sort arrows
-extern sf::Sprite file;                           // file-name box
-extern sf::Sprite dtexture;                       // never drawn
-extern sf::Sprite repere3D, repere2D;             // 3D window arrows
+extern sf::Sprite nbox;                            // plane box
+extern sf::Sprite rightRed;                        // marker of the active plane
+extern sf::Sprite speaker;                         // speaker marker
+extern sf::Sprite fileOpen, fileSave, faustIde;    // open, save, FAUST buttons
+extern sf::Sprite overAll;                         // "All" check box
+extern sf::Sprite repere1;                         // 3D button
+extern sf::Sprite boutonV, boutonV2;               // renumbering buttons
+extern sf::Sprite triTop, triBot;                  // sort arrows
+extern sf::Sprite file;                            // file-name box
+extern sf::Sprite dtexture;                        // never drawn
+extern sf::Sprite repere3D, repere2D;              // 3D window arrows
 
 // ---- Texts ----
 extern sf::Text newFile, txtCvalue, txtBoxvalue;

@@ -27,8 +27,7 @@ int nblignes = 10, nbHlignes = 10, nbcolonnes = 10;
 float oldWinSizeX = 1050, oldWinSizeY = 846;
 float scaleX = 1, scaleY = 1;
 
-void resetEditorModel()
-{
+void resetEditorModel() {
     home.clear();
     defGui.clear();
     tabSpeaker.clear();

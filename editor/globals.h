@@ -18,25 +18,25 @@ extern std::string defGui; // install directory + "/gui/"
 extern std::vector<nSpeaker> tabSpeaker; // the speakers, in table order
 extern int curSelect;                    // selected row, or noSelection
 extern int offsetTableau;                // first row shown
-extern int tabType;  // typing edits: 0 output, 1 channel of row tabId, 2 file name, 3 nothing
-extern int tabId;    // row that typing edits
+extern int tabType;        // typing edits: 0 output, 1 channel of row tabId, 2 file name, 3 nothing
+extern int tabId;          // row that typing edits
 extern std::string apptxt; // text typed so far
 extern std::string newFileString; // layout name typed (newFile)
 
 // ---- Planes ----
-extern float planActif;                    // active plane's height, or noPlane
-extern std::vector<float> newPlan;         // heights of the planes
+extern float planActif;                      // active plane's height, or noPlane
+extern std::vector<float> newPlan;           // heights of the planes
 extern std::vector<sf::Vector2f> newBoxPlan; // their boxes' positions, same order
-extern float curseurValue;                 // pixel offset of the height cursor
+extern float curseurValue;                   // pixel offset of the height cursor
 extern sf::Vector2f posRightRed; // where the drawing puts the active plane's marker (rightRed)
 
 // ---- Editor window ----
-extern bool flagAll;      // show the speakers of every plane
-extern bool flagCurseurV; // the height cursor is dragged
-extern bool flagObjActif; // the press hit or made a speaker
-extern bool flagSlider;   // the table slider is dragged
-extern float oldSliderY;  // pointer y at the last slider step
-extern float base3Dy;     // drawing area's offset from the top
+extern bool flagAll;                        // show the speakers of every plane
+extern bool flagCurseurV;                   // the height cursor is dragged
+extern bool flagObjActif;                   // the press hit or made a speaker
+extern bool flagSlider;                     // the table slider is dragged
+extern float oldSliderY;                    // pointer y at the last slider step
+extern float base3Dy;                       // drawing area's offset from the top
 extern int nblignes, nbHlignes, nbcolonnes; // grid divisions
 extern float oldWinSizeX, oldWinSizeY;      // reference size for scaling
 extern float scaleX, scaleY;                // window size over the reference

@@ -11,35 +11,30 @@ const sf::Color background(19, 37, 53, 255);
 const sf::Vector2f coordXlabHome(760, 477);
 const sf::Vector2f coordZlabHome(960, 477);
 
-template <class Dispatch> void drain(sf::RenderWindow& window, Dispatch dispatch)
-{
+template <class Dispatch> void drain(sf::RenderWindow& window, Dispatch dispatch) {
     sf::Event event;
-    while (window.pollEvent(event)) dispatch(event);
+    while (window.pollEvent(event))
+        dispatch(event);
 }
 } // namespace
 
-void dispatchCreate(const sf::Event& event)
-{
+void dispatchCreate(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winCreate.close(); break;
     case sf::Event::MouseButtonPressed: printClickTrace(event.mouseButton); break;
-    case sf::Event::MouseButtonReleased:
-        flagObjActif = flagCurseurV = flagSlider = false;
-        break;
+    case sf::Event::MouseButtonReleased: flagObjActif = flagCurseurV = flagSlider = false; break;
     default: break;
     }
 }
 
-void dispatch3D(const sf::Event& event)
-{
+void dispatch3D(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: win3D.close(); break;
     default: break;
     }
 }
 
-void createDraw()
-{
+void createDraw() {
     drawFrame(winCreate, background, [] {
         sf::RenderWindow& w = winCreate;
         w.draw(fond3D2);
@@ -53,28 +48,27 @@ void createDraw()
         coordZlab.setPosition(coordZlabHome);
         newFile.setString(newFileString);
         for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-                 &coordXlab, &coordYlab, &coordZlab, &labelOverAll, &overAll, &fileOpen,
-                 &fileSave, &faustIde, &repere1, &boutonV, &boutonV2, &boutonTxt, &boutonTxt2,
-                 &file, &newFile})
+                 &coordXlab, &coordYlab, &coordZlab, &labelOverAll, &overAll, &fileOpen, &fileSave,
+                 &faustIde, &repere1, &boutonV, &boutonV2, &boutonTxt, &boutonTxt2, &file,
+                 &newFile})
             w.draw(*d);
     });
 }
 
-void quenlayPass()
-{
+void quenlayPass() {
     drain(winCreate, dispatchCreate);
     drain(win3D, dispatch3D);
     createDraw();
 }
 
-int quenlayMain(int argc, const char* const* argv)
-{
+int quenlayMain(int argc, const char* const* argv) {
     const auto args = parseCommandLine(argc, argv);
     if (!args) return exitUsage;
     winCreate.create(sf::VideoMode(createWidth, createHeight, 32), "Espace",
                      sf::Style::Titlebar | sf::Style::Close);
     winCreate.setFramerateLimit(createFrameLimit);
     if (const int status = quenlayStart(*args)) return status;
-    while (winCreate.isOpen()) quenlayPass();
+    while (winCreate.isOpen())
+        quenlayPass();
     return 0;
 }

@@ -1,3 +1,5 @@
 #include "editor/loop.h"
 
-int main(int argc, char** argv) { return quenlayMain(argc, argv); }
+int main(int argc, char** argv) {
+    return quenlayMain(argc, argv);
+}

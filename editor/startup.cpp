@@ -22,7 +22,10 @@ const Image images[] = {
     {"saisie.png",
      &imageF3,
      false,
-     {{&coordXbox, {780, 475}}, {&coordYbox, {880, 475}}, {&coordZbox, {980, 475}}, {&nbox, {0, 0}}}},
+     {{&coordXbox, {780, 475}},
+      {&coordYbox, {880, 475}},
+      {&coordZbox, {980, 475}},
+      {&nbox, {0, 0}}}},
     {"rightRed.png", &imageF4, false, {{&rightRed, {0, 0}}}},
     {"speaker.png", &imageF5, false, {{&speaker, {0, 0}}}},
     {"open.png", &imageF6, false, {{&fileOpen, {644, 474}}}},
@@ -44,8 +47,7 @@ const Image images3D[] = {
     {"repere2d72.png", &repere2, true, {{&repere2D, {18, 710}}}},
 };
 
-bool load(const Image& image)
-{
+bool load(const Image& image) {
     if (!loadGuiTexture(*image.texture, defGui, image.file, image.smooth)) return false;
     for (const auto& [sprite, position] : image.sprites) {
         sprite->setTexture(*image.texture, true);
@@ -66,8 +68,7 @@ struct TextSetup {
     sf::Vector2f position;
 };
 
-void setupTexts()
-{
+void setupTexts() {
     const TextSetup texts[] = {
         {&newFile, "", black, {732, 518}},
         {&txtCvalue, "", black, {0, 0}},
@@ -107,8 +108,7 @@ struct RectSetup {
     sf::Vector2f position, size; // size 0: set by the drawing every frame
 };
 
-void setupRectangles()
-{
+void setupRectangles() {
     const RectSetup rects[] = {
         {&fFront, black, white, 1, {1, base3Dy}, {}},
         {&fRect, sf::Color(255, 255, 255, 0), white, 1, {}, {}},
@@ -134,8 +134,7 @@ void setupRectangles()
 
 } // namespace
 
-int quenlayStart(const CommandLine& args)
-{
+int quenlayStart(const CommandLine& args) {
     defGui = args.install + "/gui/";
     home = args.home;
     newFileString.clear();

@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 
 // Opening a window that is already open re-creates it at its initial size.
-TEST(SecondaryWindows, OpenAtTheirSizeAndReopenResetsTheSize)
-{
+TEST(SecondaryWindows, OpenAtTheirSizeAndReopenResetsTheSize) {
     resetConsoleModel();
     settings = sf::ContextSettings(32, 8, 4, 1, 1);
     struct Case {

@@ -57,8 +57,7 @@ class OscReceiver {
     void clear() { messages_.clear(); }
 
   private:
-    template <class T> static T copyOf(const char* raw)
-    {
+    template <class T> static T copyOf(const char* raw) {
         T v;
         std::memcpy(&v, raw, sizeof v);
         return v;
