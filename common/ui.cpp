@@ -8,3 +8,13 @@ void printClickTrace(const sf::Event::MouseButtonEvent& press) {
     std::cout << "mouse x: " << press.x << std::endl;
     std::cout << "mouse y: " << press.y << std::endl;
 }
+
+void styleText(sf::Text& text, const sf::Font& font, sf::Color colour) {
+    text.setFont(font);
+    text.setCharacterSize(textSize);
+    text.setFillColor(colour);
+}
+
+sf::ContextSettings contextSettings3D() {
+    return sf::ContextSettings(32, 8, 4, 1, 1);
+}

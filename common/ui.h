@@ -1,9 +1,27 @@
 #pragma once
 // Small pieces every window of both programs uses.
 
+#include "common/messages.h"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstddef>
+
+// ---- Look shared by both programs ----
+inline const sf::Color backgroundColour(19, 37, 53, 255); // main windows, preferences
+inline const sf::Color panelColour(203, 213, 217, 255);   // bars, small dialogs, table
+constexpr unsigned textSize = 13;                         // every text of both programs
+
+// Font, size 13 and fill colour: the style of every text.
+void styleText(sf::Text& text, const sf::Font& font, sf::Color colour = sf::Color::Black);
+
+// The context of the 3D window and of the dialogs that share it: depth 32,
+// stencil 8, antialiasing 4, OpenGL 1.1.
+sf::ContextSettings contextSettings3D();
 
 // A fixed pixel rectangle of a window, bounds included.
 struct ClickZone {
@@ -21,6 +39,17 @@ template <class Entry, std::size_t N> const Entry* hitZone(const Entry (&table)[
 
 // The three lines every click handler prints for a left press.
 void printClickTrace(const sf::Event::MouseButtonEvent& press);
+
+// Empties a window's event queue into its handler; how many events it took.
+template <class Dispatch> int drain(sf::RenderWindow& window, Dispatch&& dispatch) {
+    int count = 0;
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        dispatch(event);
+        ++count;
+    }
+    return count;
+}
 
 // One window frame: context current, library states saved, cleared, drawn,
 // shown, states restored, context released.

@@ -4,29 +4,34 @@
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/text_entry.h"
-
-namespace {
-const sf::Color background(203, 213, 217, 255);
-constexpr unsigned textSize = 13;
-} // namespace
+#include "console/window_set.h"
 
 void openInputFile() {
     winInputFile.create(sf::VideoMode(fileWidth, fileHeight, 32),
                         flagFileMode ? "Save File" : " Load File", sf::Style::Default, settings);
 }
 
-void openSelectGrp() {
-    winSelectGrp.create(sf::VideoMode(selectGrpWidth, selectGrpHeight, 32), "Groupe");
+void setupFile() {
+    styleText(inpTextFile, font);
 }
 
-void setupFile() {
-    inpTextFile.setFont(font);
-    inpTextFile.setCharacterSize(textSize);
-    inpTextFile.setFillColor(sf::Color::Black);
+void dispatchInputFile(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed: closeWindow(ConsoleWindow::InputFile); break;
+    case sf::Event::MouseButtonPressed: onClickInputFile(event); break;
+    case sf::Event::TextEntered: newInputTextFile(event); break;
+    default: break;
+    }
 }
+
+void onClickInputFile(sf::Event event) {
+    printClickTrace(event.mouseButton);
+}
+
+void newInputTextFile(sf::Event) {}
 
 void fileDraw() {
-    drawFrame(winInputFile, background, [] {
+    drawFrame(winInputFile, panelColour, [] {
         inpTextFile.setString(inpTextFileString);
         winInputFile.draw(file);
         winInputFile.draw(fileAnnul);
@@ -34,8 +39,4 @@ void fileDraw() {
         winInputFile.draw(inpTextFile);
         drawInpCurseur(winInputFile);
     });
-}
-
-void selectGrpDraw() {
-    drawFrame(winSelectGrp, background, [] { winSelectGrp.draw(selectGrp); });
 }

@@ -10,6 +10,14 @@
 
 constexpr std::int32_t noObject = 65536; // objActif when no object is active
 
+// ---- Start-up values, each written once here ----
+constexpr std::int32_t defGroupe = 0;    // defautGroupe
+constexpr std::int32_t defTrackAux = 1;  // defautTrack
+constexpr float defRadius = 0.04f;       // defautR
+constexpr float defPTheta = 0.1f;        // pTheta while the 3D window is closed
+constexpr float defVerticalBarX = 400;   // verticalBarX at 810 x 846
+constexpr float defHorizontalBarY = 428; // horizontalBarY at 810 x 846
+
 // ---- Start-up and paths ----
 extern std::string defInstall; // install directory, made absolute
 extern std::string home;       // user's home directory, made absolute
@@ -27,6 +35,7 @@ extern float pTheta;                  // rotation step in degrees
 extern float scaleWidth, scaleHeight; // window size over the start-up size
 extern float verticalBarX;            // left edge of verticalBar: V of the view mapping
 extern float horizontalBarY;          // top edge of horizontalBar: H of the view mapping
+extern float oldPosX, oldPosY;        // pointer at the last pick or drag step
 extern std::string inpBarString;      // text of the track field (inpBarText)
 
 // ---- Input window ----

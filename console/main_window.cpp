@@ -6,9 +6,6 @@
 #include "console/view_mapping.h"
 
 namespace {
-const sf::Color barColour(203, 213, 217, 255);
-const sf::Color background(19, 37, 53, 255);
-constexpr unsigned textSize = 13;
 constexpr float dividerTop = 28; // the vertical divider starts under the tool bar
 
 // One marker per view, given each object's group texture in turn: the object
@@ -31,16 +28,13 @@ void setupMainWindow() {
     for (const Bar& b : bars) {
         b.shape->setSize(b.size);
         b.shape->setPosition(b.position);
-        b.shape->setFillColor(barColour);
+        b.shape->setFillColor(panelColour);
     }
     labelInpBarText.setString("Track : ");
     labelInpBarText.setPosition(464, 5);
     inpBarText.setPosition(546, 5);
-    for (sf::Text* t : {&labelInpBarText, &inpBarText}) {
-        t->setFont(font);
-        t->setCharacterSize(textSize);
-        t->setFillColor(sf::Color::Black);
-    }
+    for (sf::Text* t : {&labelInpBarText, &inpBarText})
+        styleText(*t, font);
     selectMixer.setRadius(12);
     selectMixer.setFillColor(sf::Color(255, 255, 255, 0));
     selectMixer.setOutlineColor(sf::Color::White);
@@ -93,7 +87,20 @@ void mainContentDraw(sf::RenderTarget& target) {
 }
 
 void mainDraw() {
-    drawFrame(winPrincipale, background, [] { mainContentDraw(winPrincipale); });
+    drawFrame(winPrincipale, backgroundColour, [] { mainContentDraw(winPrincipale); });
+}
+
+bool mainAnimating() {
+    return sf::Mouse::isButtonPressed(sf::Mouse::Right);
+}
+
+void dispatchPrincipale(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed: winPrincipale.close(); break;
+    case sf::Event::MouseButtonPressed: onClick(event); break;
+    case sf::Event::MouseButtonReleased: flagObjActif = false; break;
+    default: break;
+    }
 }
 
 void onClick(sf::Event event) {

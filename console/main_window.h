@@ -6,9 +6,10 @@
 
 constexpr unsigned mainWidth = 810;
 constexpr unsigned mainHeight = 846;
-constexpr unsigned mainFrameLimit = 60; // passes a second; keeps an idle loop off the CPU
 
 void setupMainWindow();                         // bars, texts and ring, at start-up
 void mainDraw();                                // one frame of winPrincipale
 void mainContentDraw(sf::RenderTarget& target); // everything but clearing and showing
+bool mainAnimating();                           // the right-button repeat runs per frame
+void dispatchPrincipale(const sf::Event& event);
 void onClick(sf::Event event);

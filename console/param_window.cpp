@@ -5,6 +5,7 @@
 #include "console/osc.h"
 #include "console/preferences.h"
 #include "console/text_entry.h"
+#include "console/window_set.h"
 
 #include <iostream>
 
@@ -15,24 +16,29 @@ constexpr float hostAnchor = 378; // right edge of the host text + 2
 constexpr float portAnchor = 458;
 constexpr float textY = 92;
 constexpr float cursorY = 94;
-constexpr unsigned textSize = 13;
-const sf::Color background(19, 37, 53, 255);
 } // namespace
 
 void setupParam() {
     confDaw1.setRadius(4);
     confDaw1.setFillColor(sf::Color::Black);
     confDaw1.setOutlineThickness(0);
-    for (sf::Text* t : {&defServeur, &defPort}) {
-        t->setFont(font);
-        t->setCharacterSize(textSize);
-        t->setFillColor(sf::Color::Black);
-    }
+    for (sf::Text* t : {&defServeur, &defPort})
+        styleText(*t, font);
 }
 
 void openParam() {
     winParam.create(sf::VideoMode(paramWidth, paramHeight, 32), "Vue 3D", sf::Style::Default,
                     settings);
+}
+
+void dispatchParam(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed: closeWindow(ConsoleWindow::Param); break;
+    case sf::Event::TextEntered: newParamText(event); break;
+    case sf::Event::MouseButtonPressed: onClickParam(event); break;
+    case sf::Event::MouseMoved: onMouseMoveParam(event); break;
+    default: break;
+    }
 }
 
 void onClickParam(sf::Event event) {
@@ -52,9 +58,9 @@ void onClickParam(sf::Event event) {
         break;
     case ParamAction::Ok:
         validerParam();
-        winParam.close();
+        closeWindow(ConsoleWindow::Param);
         break;
-    case ParamAction::Cancel: winParam.close(); break;
+    case ParamAction::Cancel: closeWindow(ConsoleWindow::Param); break;
     }
 }
 
@@ -73,7 +79,7 @@ void onMouseMoveParam(sf::Event event) {
 }
 
 void paramDraw() {
-    drawFrame(winParam, background, [] {
+    drawFrame(winParam, backgroundColour, [] {
         confDaw1.setPosition(prefDAW == dawReaper ? markerReaper : markerArdour);
         defServeur.setString(defServeurString);
         rightAlign(defServeur, hostAnchor, textY);

@@ -23,6 +23,7 @@ constexpr unsigned paramWidth = 500;
 constexpr unsigned paramHeight = 180;
 
 void openParam(); // (re)creates the window at its initial size
+void dispatchParam(const sf::Event& event);
 void onClickParam(sf::Event event);
 void newParamText(sf::Event event);
 void onMouseMoveParam(sf::Event event);

@@ -1,5 +1,6 @@
 #include "console/scene_file.h"
 
+#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "console/globals.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr size_t fieldCount = 5; // track, groupe, x, y, z
-constexpr char openError[] = "Erreur à l'ouverture du fichier!";
 
 std::string sceneText() {
     std::ostringstream out;
@@ -57,7 +57,7 @@ void saveSpace() {
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;
     if (name.empty()) return;
-    if (!writeFileAtomic(path, sceneText())) std::cerr << openError << std::endl;
+    if (!writeFileAtomic(path, sceneText())) std::cerr << fileError << std::endl;
 }
 
 void openSpace() {
@@ -68,7 +68,7 @@ void openSpace() {
     if (name.empty()) return;
     const auto content = readWholeFile(path);
     if (!content) {
-        std::cerr << openError << std::endl;
+        std::cerr << fileError << std::endl;
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "console/startup.h"
 
+#include "common/ui.h"
 #include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
@@ -9,6 +10,7 @@
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
+#include "console/select_grp_window.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ int orviloStart(const CommandLine& args) {
 
     setupMainWindow();
     setupParam();
-    settings = sf::ContextSettings(32, 8, 4, 1, 1);
+    settings = contextSettings3D();
     init3D();
     setupInput();
     setupFile();

@@ -7,7 +7,10 @@ namespace {
 constexpr float cursorHidden = 0.8f; // seconds of each cycle without the cursor
 constexpr float cursorCycle = 1.6f;
 constexpr sf::Uint32 backspace = 8;
+constexpr sf::Uint32 firstPrintable = 32;
 constexpr sf::Uint32 lastAscii = 127;
+
+bool cursorShown = false; // as last drawn
 } // namespace
 
 void editLine(std::string& text, sf::Uint32 unicode) {
@@ -19,6 +22,13 @@ void editLine(std::string& text, sf::Uint32 unicode) {
     text.push_back(static_cast<char>(unicode));
 }
 
+bool editName(std::string& text, sf::Uint32 unicode, bool blanks) {
+    const bool control = unicode < firstPrintable || unicode == lastAscii;
+    if (unicode != backspace && (control || (!blanks && unicode == ' '))) return false;
+    editLine(text, unicode);
+    return true;
+}
+
 void startEntry(int index, float x, float y) {
     inpIndex = index;
     apptxt.clear();
@@ -27,9 +37,19 @@ void startEntry(int index, float x, float y) {
     clockCurseur.restart();
 }
 
+bool inpCurseurChanging() {
+    if (!flagInpCurseur) return false;
+    const float elapsed = clockCurseur.getElapsedTime().asSeconds();
+    return elapsed > cursorCycle || (elapsed > cursorHidden) != cursorShown;
+}
+
 void drawInpCurseur(sf::RenderWindow& window) {
     if (!flagInpCurseur) return;
     const float elapsed = clockCurseur.getElapsedTime().asSeconds();
-    if (elapsed > cursorHidden) window.draw(winInpCurseur);
-    if (elapsed > cursorCycle) clockCurseur.restart();
+    cursorShown = elapsed > cursorHidden;
+    if (cursorShown) window.draw(winInpCurseur);
+    if (elapsed > cursorCycle) {
+        clockCurseur.restart();
+        cursorShown = false;
+    }
 }

@@ -2,11 +2,10 @@
 // The directory of the editor's files: HOME/orvilo/DSP/, one base name for
 // the layout, its HTML table and its FAUST source.
 
+#include "common/messages.h"
+
 #include <string>
 #include <string_view>
-
-// Printed on standard error whenever one of these files cannot be read or written.
-inline constexpr std::string_view fileError = "Erreur à l'ouverture du fichier!";
 
 // home + "/orvilo/DSP/" + the typed layout name + extension (".spc", ...).
 std::string dspFilePath(std::string_view extension);

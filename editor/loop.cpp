@@ -1,64 +1,49 @@
 #include "editor/loop.h"
 
+#include "common/frame_pacer.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "editor/create_window.h"
 #include "editor/drawables.h"
-#include "editor/globals.h"
 #include "editor/startup.h"
+#include "editor/window_3d.h"
+
+#include <iterator>
 
 namespace {
-const sf::Color background(19, 37, 53, 255);
-const sf::Vector2f coordXlabHome(760, 477);
-const sf::Vector2f coordZlabHome(960, 477);
 
-template <class Dispatch> void drain(sf::RenderWindow& window, Dispatch dispatch) {
-    sf::Event event;
-    while (window.pollEvent(event))
-        dispatch(event);
-}
+struct WindowEntry {
+    sf::RenderWindow* window;
+    void (*dispatch)(const sf::Event&);
+    void (*draw)();
+    bool (*animating)(); // something on it moves by itself
+};
+
+// Events and frames in this order.
+const WindowEntry windows[] = {
+    {&winCreate, dispatchCreate, createDraw, createAnimating},
+    {&win3D, dispatch3D, draw3D, [] { return true; }},
+};
+
+FramePacer pacer;
+
 } // namespace
 
-void dispatchCreate(const sf::Event& event) {
-    switch (event.type) {
-    case sf::Event::Closed: winCreate.close(); break;
-    case sf::Event::MouseButtonPressed: printClickTrace(event.mouseButton); break;
-    case sf::Event::MouseButtonReleased: flagObjActif = flagCurseurV = flagSlider = false; break;
-    default: break;
-    }
-}
-
-void dispatch3D(const sf::Event& event) {
-    switch (event.type) {
-    case sf::Event::Closed: win3D.close(); break;
-    default: break;
-    }
-}
-
-void createDraw() {
-    drawFrame(winCreate, background, [] {
-        sf::RenderWindow& w = winCreate;
-        w.draw(fond3D2);
-        rightRed.setPosition(posRightRed);
-        if (!newBoxPlan.empty()) w.draw(rightRed);
-        for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-                 &coordXbox, &coordYbox, &coordZbox, &coordXtxt, &coordYtxt, &coordZtxt})
-            w.draw(*d);
-        // The plan view borrows the X and Z labels as axis labels.
-        coordXlab.setPosition(coordXlabHome);
-        coordZlab.setPosition(coordZlabHome);
-        newFile.setString(newFileString);
-        for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-                 &coordXlab, &coordYlab, &coordZlab, &labelOverAll, &overAll, &fileOpen, &fileSave,
-                 &faustIde, &repere1, &boutonV, &boutonV2, &boutonTxt, &boutonTxt2, &file,
-                 &newFile})
-            w.draw(*d);
-    });
-}
-
 void quenlayPass() {
-    drain(winCreate, dispatchCreate);
-    drain(win3D, dispatch3D);
-    createDraw();
+    int events = 0;
+    for (const WindowEntry& w : windows)
+        events += drain(*w.window, w.dispatch);
+    const bool refresh = pacer.refreshDue();
+    bool need[std::size(windows)];
+    for (std::size_t i = 0; i < std::size(windows); ++i)
+        need[i] = windows[i].window->isOpen() && (events > 0 || refresh || windows[i].animating());
+    bool drew = false;
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        if (!need[i]) continue;
+        windows[i].draw();
+        drew = true;
+    }
+    pacer.endPass(drew);
 }
 
 int quenlayMain(int argc, const char* const* argv) {
@@ -66,7 +51,6 @@ int quenlayMain(int argc, const char* const* argv) {
     if (!args) return exitUsage;
     winCreate.create(sf::VideoMode(createWidth, createHeight, 32), "Espace",
                      sf::Style::Titlebar | sf::Style::Close);
-    winCreate.setFramerateLimit(createFrameLimit);
     if (const int status = quenlayStart(*args)) return status;
     while (winCreate.isOpen())
         quenlayPass();

@@ -1,5 +1,6 @@
 #include "editor/startup.h"
 
+#include "common/ui.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
@@ -58,8 +59,6 @@ bool load(const Image& image) {
 
 const sf::Color white(255, 255, 255, 255);
 const sf::Color black(0, 0, 0, 255);
-const sf::Color panel(203, 213, 217, 255);
-constexpr unsigned textSize = 13;
 
 struct TextSetup {
     sf::Text* text;
@@ -93,10 +92,8 @@ void setupTexts() {
         {&tableauValue, "", black, {0, 0}},
     };
     for (const TextSetup& t : texts) {
-        t.text->setFont(font);
-        t.text->setCharacterSize(textSize);
+        styleText(*t.text, font, t.colour);
         t.text->setString(t.string);
-        t.text->setFillColor(t.colour);
         t.text->setPosition(t.position);
     }
 }
@@ -112,13 +109,13 @@ void setupRectangles() {
     const RectSetup rects[] = {
         {&fFront, black, white, 1, {1, base3Dy}, {}},
         {&fRect, sf::Color(255, 255, 255, 0), white, 1, {}, {}},
-        {&fPlan, panel, sf::Color(255, 0, 255, 255), 1, {}, {}},
+        {&fPlan, panelColour, sf::Color(255, 0, 255, 255), 1, {}, {}},
         {&fPlani, sf::Color(0, 0, 0, 0), sf::Color(0, 0, 255, 255), 1, {}, {}},
-        {&sTableau, panel, black, 3, {754, 504}, {240, 337}},
-        {&sTableau2, panel, black, 1, {754, 504}, {240, 24}},
-        {&sTableau4, panel, black, 1, {}, {58, 24}},
-        {&sTableau5, panel, black, 1, {}, {32, 24}},
-        {&sTableauFslider, panel, black, 1, {998, 552}, {20, 288}},
+        {&sTableau, panelColour, black, 3, {754, 504}, {240, 337}},
+        {&sTableau2, panelColour, black, 1, {754, 504}, {240, 24}},
+        {&sTableau4, panelColour, black, 1, {}, {58, 24}},
+        {&sTableau5, panelColour, black, 1, {}, {32, 24}},
+        {&sTableauFslider, panelColour, black, 1, {998, 552}, {20, 288}},
         {&sTableauSlider, sf::Color(158, 167, 171, 255), black, 1, {1000, 554}, {16, 40}},
         {&selectSpeaker, sf::Color(0, 0, 0, 0), black, 1, {}, {23, 23}},
         {&pSpeaker, white, white, 0, {}, {40, 80}},
@@ -145,7 +142,7 @@ int quenlayStart(const CommandLine& args) {
     setupRectangles();
     for (const Image& image : images3D)
         if (!load(image)) return exitAssetMissing;
-    settings = sf::ContextSettings(32, 8, 4, 1, 1);
+    settings = contextSettings3D();
     init3D();
     return 0;
 }

@@ -1,8 +1,10 @@
+#include "common/ui.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
 #include "console/input_window.h"
 #include "console/param_window.h"
+#include "console/select_grp_window.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@
 // Opening a window that is already open re-creates it at its initial size.
 TEST(SecondaryWindows, OpenAtTheirSizeAndReopenResetsTheSize) {
     resetConsoleModel();
-    settings = sf::ContextSettings(32, 8, 4, 1, 1);
+    settings = contextSettings3D();
     struct Case {
         const char* name;
         sf::RenderWindow& window;

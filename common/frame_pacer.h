@@ -1,0 +1,22 @@
+#pragma once
+// Keeps an idle loop off the CPU: frames at most 60 a second, a short sleep
+// between polls when nothing was drawn, and a slow refresh so a window that
+// was covered repaints.
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Time.hpp>
+
+class FramePacer {
+  public:
+    static constexpr float framesPerSecond = 60;
+    static constexpr int pollMilliseconds = 10;
+    static constexpr int refreshMilliseconds = 250;
+
+    // True once per refresh period: every open window should be drawn.
+    bool refreshDue();
+    // Sleeps until the next frame slot after a frame, a poll interval otherwise.
+    void endPass(bool drew);
+
+  private:
+    sf::Clock pass_, refresh_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Opening and closing the console's secondary windows. Handlers go through
+// these two functions, so tests can watch them without a display.
+
+enum class ConsoleWindow { Input, InputFile, SelectGrp, Param, View3D };
+
+// (Re)creates the window at its initial size and title.
+void openWindow(ConsoleWindow window);
+void closeWindow(ConsoleWindow window);
+
+// Replaces what opening and closing do (tests); nullptr restores the real
+// windows. Returns the previous replacement.
+using WindowDoer = void (*)(ConsoleWindow window, bool open);
+WindowDoer setWindowDoer(WindowDoer doer);

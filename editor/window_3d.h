@@ -1,0 +1,10 @@
+#pragma once
+// The editor's 3D window: opening, events and frame.
+
+#include <SFML/Window/Event.hpp>
+
+constexpr unsigned view3DSize = 800; // square, not resizable
+
+void open3D(); // the 3D button: (re)created, camera reset, offsets set
+void dispatch3D(const sf::Event& event);
+void draw3D(); // one frame, while the window is open
