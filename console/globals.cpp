@@ -17,6 +17,7 @@ float verticalBarX = defVerticalBarX;
 float horizontalBarY = defHorizontalBarY;
 float oldPosX = 0, oldPosY = 0;
 std::string inpBarString;
+bool inpBarTyped = false;
 
 std::string inpTextString;
 
@@ -51,6 +52,7 @@ void resetConsoleModel() {
     horizontalBarY = defHorizontalBarY;
     oldPosX = oldPosY = 0;
     inpBarString.clear();
+    inpBarTyped = false;
     inpTextString.clear();
     flagFileMode = false;
     inpTextFileString.clear();

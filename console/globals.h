@@ -37,6 +37,7 @@ extern float verticalBarX;            // left edge of verticalBar: V of the view
 extern float horizontalBarY;          // top edge of horizontalBar: H of the view mapping
 extern float oldPosX, oldPosY;        // pointer at the last pick or drag step
 extern std::string inpBarString;      // text of the track field (inpBarText)
+extern bool inpBarTyped;              // typing placed the field's text right-aligned
 
 // ---- Input window ----
 extern std::string inpTextString; // number shown in the input window (inpText)

@@ -1,12 +1,28 @@
 #include "console/main_window.h"
 
-#include "common/ui.h"
+#include "console/companion.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/object_moves.h"
+#include "console/objects.h"
+#include "console/transforms.h"
 #include "console/view_mapping.h"
+#include "console/window_3d.h"
+#include "console/window_set.h"
+
+#include <SFML/Window/Mouse.hpp>
+#include <iostream>
+#include <string>
 
 namespace {
-constexpr float dividerTop = 28; // the vertical divider starts under the tool bar
+constexpr float toolBarRows = 28;   // bar height; presses above it pick but never place
+constexpr float dividerTop = 28;    // the vertical divider starts under the tool bar
+constexpr float markerSize = 24;    // markers are 24 x 24 before the perspective scale
+constexpr unsigned heightRef = 838; // the views' reference height, not the window's 846
+constexpr float expansionStep = 0.01f, expansionRepeatStep = 0.001f;
+const sf::Vector2f inpBarHome(546, 5);
+constexpr float inpBarAnchor = 551; // right edge + 2 of typed text
+constexpr float inpBarTypedY = 4;
 
 // One marker per view, given each object's group texture in turn: the object
 // record holds no sprites.
@@ -16,13 +32,168 @@ struct Bar {
     sf::RectangleShape* shape;
     sf::Vector2f size, position;
 };
+// At start-up; a resize lays them out by formula.
 const Bar bars[] = {
     {&menuBar, {800, 28}, {0, 0}},         {&verticalBar, {10, 838}, {400, 28}},
     {&horizontalBar, {810, 10}, {0, 428}}, {&vBar1, {1, 838}, {200, 28}},
     {&hBar1, {810, 1}, {0, 228}},          {&vBar2, {1, 400}, {610, 28}},
     {&hBar2, {400, 1}, {0, 638}},
 };
+
+struct ViewImage {
+    sf::Sprite* sprite;
+    sf::Vector2f home; // at the start-up size; scaled with the window
+};
+const ViewImage viewImages[] = {
+    {&teteDessus, {170, 204}},
+    {&teteDroite, {588, 204}},
+    {&teteDos, {172, 604}},
+    {&pelmora3D, {410, 436}},
+};
+
+bool hasActive() {
+    return objActif >= 0 && static_cast<size_t>(objActif) < tabEntree.size();
+}
+
+bool contains(sf::Vector2f marker, float scale, float fx, float fy) {
+    const float side = markerSize * scale;
+    return marker.x < fx && fx < marker.x + side && marker.y < fy && fy < marker.y + side;
+}
+
+sf::Vector2f flatMarker(View view, const entree& e) {
+    switch (view) {
+    case View::Dessus: return objetCoordToPDessus(e.z, e.x);
+    case View::Droite: return objetCoordToPDroite(e.z, e.y);
+    case View::Arriere:
+    case View::Perspective: break;
+    }
+    return objetCoordToPArriere(e.x, e.y);
+}
+
+void showTrack(std::int32_t i) {
+    inpBarString = std::to_string(tabEntree[static_cast<size_t>(i)].track);
+}
+
+void pick(std::int32_t i, float fx, float fy, bool right) {
+    objActif = i;
+    flagObjActif = true;
+    oldPosX = fx;
+    oldPosY = fy;
+    showTrack(i);
+    if (right) openWindow(ConsoleWindow::Input);
+}
+
+// Top, right and back views; the back view lets the last hit win.
+void pickFlat(View view, float fx, float fy, bool right) {
+    const bool lastWins = view == View::Arriere;
+    for (size_t i = 0; i < tabEntree.size(); ++i) {
+        if (!contains(flatMarker(view, tabEntree[i]), 1, fx, fy)) continue;
+        pick(static_cast<std::int32_t>(i), fx, fy, right);
+        if (!lastWins) return;
+    }
+}
+
+void pickPerspective(float fx, float fy) {
+    for (size_t i = 0; i < tabEntree.size(); ++i) {
+        const entree& e = tabEntree[i];
+        const MarkerPlace p = objetCoordToP3D(e.x, e.y, e.z);
+        if (!contains(p.position, p.scale, fx, fy)) continue;
+        objActif = static_cast<std::int32_t>(i);
+        flagObjActif = true;
+        std::cout << " objActif 3D " << i << std::endl;
+        return;
+    }
+}
+
+template <class Rotation> void rotateAndSend(Rotation rotation) {
+    const auto before = objectPositions();
+    rotation();
+    sendMoved(before);
+}
+
+void runTool(Tool tool, bool repeat) {
+    switch (tool) {
+    case Tool::Preferences: openWindow(ConsoleWindow::Param); break;
+    case Tool::OpenFile:
+        flagFileMode = false;
+        openWindow(ConsoleWindow::InputFile);
+        break;
+    case Tool::Floppy:
+        flagFileMode = true;
+        openWindow(ConsoleWindow::InputFile);
+        break;
+    case Tool::NewInstance: newInstanceSpace(); break;
+    case Tool::Trash:
+        if (hasActive()) delObjet(objActif);
+        break;
+    case Tool::Trash2:
+        if (hasActive()) delGrpObjet(objActif);
+        break;
+    case Tool::Trash3: delAllObjet(); break;
+    case Tool::Mv1: objMove = 0; break;
+    case Tool::Mv2: objMove = 1; break;
+    case Tool::Mv3: objMove = 2; break;
+    case Tool::Expansion: defGrpExpansion(repeat ? expansionRepeatStep : expansionStep); break;
+    case Tool::Contraction: defGrpExpansion(repeat ? -expansionRepeatStep : -expansionStep); break;
+    case Tool::RotY: rotateAndSend(rotateY3D); break;
+    case Tool::RotX: rotateAndSend(rotateX3D); break;
+    case Tool::RotZ: rotateAndSend(rotateZ3D); break;
+    case Tool::TrackField:
+        apptxt.clear();
+        inpBarString.clear();
+        break;
+    case Tool::Validate: nSelectMixer(); break;
+    case Tool::SpaceNew:
+        std::cout << " newSurface" << std::endl;
+        newSurface();
+        break;
+    case Tool::View3D: open3D(); break;
+    }
+}
+
+struct KeyMove {
+    sf::Keyboard::Key key;
+    double dx, dy, dz;
+};
+constexpr double keyStep = 0.1;
+// In the top view (z across, x downward) each keypad key moves the marker
+// towards its place on the keypad.
+const KeyMove keyMoves[] = {
+    {sf::Keyboard::Up, 0, -keyStep, 0},
+    {sf::Keyboard::Down, 0, keyStep, 0},
+    {sf::Keyboard::Numpad1, keyStep, 0, -keyStep},
+    {sf::Keyboard::Numpad2, keyStep, 0, 0},
+    {sf::Keyboard::Numpad3, keyStep, 0, keyStep},
+    {sf::Keyboard::Numpad4, 0, 0, -keyStep},
+    {sf::Keyboard::Numpad6, 0, 0, keyStep},
+    {sf::Keyboard::Numpad7, -keyStep, 0, -keyStep},
+    {sf::Keyboard::Numpad8, -keyStep, 0, 0},
+    {sf::Keyboard::Numpad9, -keyStep, 0, keyStep},
+};
+
 } // namespace
+
+const ToolEntry toolBar[19] = {
+    {{11, 33, 7, 25}, Tool::Preferences, &preferences, {10, 4}, false},
+    {{45, 71, 3, 25}, Tool::OpenFile, &openFile, {42, 2}, false},
+    {{75, 101, 3, 25}, Tool::Floppy, &floppy, {74, 3}, false},
+    {{107, 135, 7, 25}, Tool::NewInstance, &selectGroupe, {106, 2}, false},
+    {{151, 169, 7, 25}, Tool::Trash, &trash, {150, 2}, false},
+    {{177, 191, 7, 25}, Tool::Trash2, &trash2, {174, 2}, false},
+    {{199, 217, 7, 25}, Tool::Trash3, &trash3, {198, 2}, false},
+    {{225, 243, 7, 25}, Tool::Mv1, &mv1, {222, 2}, false},
+    {{253, 271, 7, 25}, Tool::Mv2, &mv2, {250, 2}, false},
+    {{281, 301, 7, 25}, Tool::Mv3, &mv3, {278, 2}, false},
+    {{309, 329, 7, 25}, Tool::Expansion, &expansion, {306, 2}, true},
+    {{337, 355, 7, 25}, Tool::Contraction, &contraction, {334, 2}, true},
+    {{365, 385, 7, 25}, Tool::RotY, &roty, {362, 2}, true},
+    {{393, 413, 7, 25}, Tool::RotX, &rotx, {390, 2}, true},
+    {{421, 439, 7, 25}, Tool::RotZ, &rotz, {418, 2}, true},
+    {{509, 553, 7, 25}, Tool::TrackField, &inpBarInput, {504, 3}, false},
+    {{563, 575, 7, 25}, Tool::Validate, &validSp, {555, 2}, false},
+    {{635, 661, 3, 27}, Tool::SpaceNew, &spaceNew, {632, 2}, false},
+    {{701, 723, 7, 25}, Tool::View3D, &winI3D, {700, 2}, false},
+};
 
 void setupMainWindow() {
     for (const Bar& b : bars) {
@@ -30,9 +201,13 @@ void setupMainWindow() {
         b.shape->setPosition(b.position);
         b.shape->setFillColor(panelColour);
     }
+    for (const ToolEntry& t : toolBar)
+        t.sprite->setPosition(t.position);
+    for (const ViewImage& v : viewImages)
+        v.sprite->setPosition(v.home);
     labelInpBarText.setString("Track : ");
     labelInpBarText.setPosition(464, 5);
-    inpBarText.setPosition(546, 5);
+    inpBarText.setPosition(inpBarHome);
     for (sf::Text* t : {&labelInpBarText, &inpBarText})
         styleText(*t, font);
     selectMixer.setRadius(12);
@@ -43,22 +218,20 @@ void setupMainWindow() {
 
 void mainContentDraw(sf::RenderTarget& target) {
     target.draw(menuBar);
-    for (const sf::Sprite* s :
-         {&preferences, &openFile, &floppy, &selectGroupe, &trash, &trash2, &trash3, &mv1, &mv2,
-          &mv3, &expansion, &contraction, &roty, &rotx, &rotz, &winI3D})
-        target.draw(*s);
+    for (const ToolEntry& t : toolBar)
+        if (t.sprite != &spaceNew) target.draw(*t.sprite);
     inpBarText.setString(inpBarString);
-    target.draw(inpBarInput);
+    if (inpBarTyped) rightAlign(inpBarText, inpBarAnchor, inpBarTypedY);
     target.draw(labelInpBarText);
     target.draw(inpBarText);
-    target.draw(validSp);
     verticalBar.setPosition(verticalBarX, dividerTop);
     horizontalBar.setPosition(0, horizontalBarY);
     for (const sf::RectangleShape* b :
          {&verticalBar, &horizontalBar, &vBar1, &hBar1, &vBar2, &hBar2})
         target.draw(*b);
-    for (const sf::Sprite* s : {&teteDessus, &teteDroite, &teteDos, &pelmora3D, &spaceNew})
-        target.draw(*s);
+    for (const ViewImage& v : viewImages)
+        target.draw(*v.sprite);
+    target.draw(spaceNew);
 
     for (const entree& e : tabEntree) {
         if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
@@ -76,7 +249,7 @@ void mainContentDraw(sf::RenderTarget& target) {
         place(marker3D, p3.position);
     }
 
-    if (objActif >= 0 && static_cast<size_t>(objActif) < tabEntree.size()) {
+    if (hasActive()) {
         const entree& e = tabEntree[static_cast<size_t>(objActif)];
         for (const sf::Vector2f at : {objetCoordToPDessus(e.z, e.x), objetCoordToPDroite(e.z, e.y),
                                       objetCoordToPArriere(e.x, e.y)}) {
@@ -88,6 +261,7 @@ void mainContentDraw(sf::RenderTarget& target) {
 
 void mainDraw() {
     drawFrame(winPrincipale, backgroundColour, [] { mainContentDraw(winPrincipale); });
+    if (sf::Mouse::isButtonPressed(sf::Mouse::Right)) onButtonPressedOutils();
 }
 
 bool mainAnimating() {
@@ -97,12 +271,118 @@ bool mainAnimating() {
 void dispatchPrincipale(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winPrincipale.close(); break;
+    case sf::Event::Resized: onEventResized(event); break;
+    case sf::Event::TextEntered: refInput(event); break;
+    case sf::Event::KeyPressed: onKeyPressed(event); break;
+    case sf::Event::MouseWheelScrolled: mouseWheel(event); break;
     case sf::Event::MouseButtonPressed: onClick(event); break;
     case sf::Event::MouseButtonReleased: flagObjActif = false; break;
+    case sf::Event::MouseMoved: onMouseMove(event); break;
     default: break;
     }
 }
 
 void onClick(sf::Event event) {
     printClickTrace(event.mouseButton);
+    const int x = event.mouseButton.x, y = event.mouseButton.y;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const bool right = event.mouseButton.button == sf::Mouse::Right;
+
+    if (const auto view = pressView(x, y)) {
+        if (*view == View::Perspective)
+            pickPerspective(fx, fy);
+        else
+            pickFlat(*view, fx, fy, right);
+        // The flat views' upper edge runs under the tool bar: pick there, never place.
+        const bool belowBar =
+            fy > toolBarRows || *view == View::Arriere || *view == View::Perspective;
+        if (hasActive() && belowBar) {
+            placeActive(*view, fx, fy);
+            if (*view == View::Dessus) showTrack(objActif);
+        }
+    }
+    if (const ToolEntry* t = hitZone(toolBar, x, y)) runTool(t->tool, false);
+}
+
+void onMouseMove(sf::Event event) {
+    const int x = event.mouseMove.x, y = event.mouseMove.y;
+    std::cout << "Window Dessus mouse x: " << x << std::endl;
+    std::cout << "mouse y: " << y << std::endl;
+    if (!flagObjActif || !hasActive()) return;
+    const auto view = dragView(x, y);
+    if (!view) return;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    dragStep(*view, fx, fy);
+    oldPosX = fx;
+    oldPosY = fy;
+}
+
+void onButtonPressedOutils() {
+    const sf::Vector2i at = sf::Mouse::getPosition(winPrincipale);
+    onButtonPressedOutilsAt(at.x, at.y);
+}
+
+void onButtonPressedOutilsAt(int x, int y) {
+    const ToolEntry* t = hitZone(toolBar, x, y);
+    if (t && t->repeats) runTool(t->tool, true);
+}
+
+void onKeyPressed(sf::Event event) {
+    const sf::Keyboard::Key key = event.key.code;
+    std::cout << "event.key.code " << key << std::endl;
+    if (key == sf::Keyboard::C) return defGrpExpansion(-expansionStep);
+    if (key == sf::Keyboard::E) return defGrpExpansion(expansionStep);
+    for (const KeyMove& m : keyMoves)
+        if (m.key == key) return nudgeActive(m.dx, m.dy, m.dz);
+}
+
+void mouseWheel(sf::Event event) {
+    const sf::Event::MouseWheelScrollEvent& w = event.mouseWheelScroll;
+    if (w.wheel != sf::Mouse::VerticalWheel) return;
+    if (pressView(w.x, w.y) != View::Perspective) return;
+    wheelActive(w.delta);
+}
+
+void refInput(sf::Event event) {
+    constexpr sf::Uint32 lastAscii = 127, backspace = 8;
+    const sf::Uint32 c = event.text.unicode;
+    if (c > lastAscii) return;
+    if (c == backspace) {
+        if (!apptxt.empty()) apptxt.pop_back();
+    } else {
+        apptxt.push_back(static_cast<char>(c));
+    }
+    if (apptxt.empty()) apptxt = "0";
+    inpBarString = apptxt;
+    inpBarTyped = true;
+}
+
+void onEventResized(sf::Event event) {
+    const unsigned w = event.size.width, hw = event.size.height;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(hw);
+    winPrincipale.setView(sf::View(sf::FloatRect(0, 0, fw, fh)));
+    // A window too small for four views keeps the last usable layout.
+    if (layoutDividers(w, hw)) {
+        menuBar.setSize({fw, toolBarRows});
+        scaleWidth = fw / static_cast<float>(mainWidth);
+        scaleHeight = fh / static_cast<float>(heightRef);
+        const int W = static_cast<int>(w), H = static_cast<int>(hw);
+        const auto f = [](int v) { return static_cast<float>(v); };
+        verticalBar.setSize({10, fh});
+        horizontalBar.setSize({fw, 10});
+        vBar1.setSize({1, fh});
+        vBar1.setPosition(f((W - 10) / 4), dividerTop);
+        hBar1.setSize({fw, 1});
+        hBar1.setPosition(0, f(28 + (H - 38) / 4));
+        vBar2.setSize({1, f((H - 28) / 2)});
+        vBar2.setPosition(f(3 * ((W - 10) / 4) + 10), dividerTop);
+        hBar2.setSize({f(W / 2), 1});
+        hBar2.setPosition(0, f(3 * ((H - 38) / 4) + 38));
+        for (const ViewImage& v : viewImages) {
+            v.sprite->setPosition(v.home.x * scaleWidth, v.home.y * scaleHeight);
+            v.sprite->setScale(scaleWidth, scaleHeight);
+        }
+    }
+    std::cout << " scaleWidth: " << scaleWidth << " scaleHeight: " << scaleHeight << std::endl;
+    std::cout << " e.size.width: " << w << " e.size.height: " << hw << std::endl;
 }

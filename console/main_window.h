@@ -1,15 +1,59 @@
 #pragma once
-// The main window: tool bar, dividers, the four views.
+// The main window: tool bar, dividers, the four views, and every event of it.
+
+#include "common/ui.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
 constexpr unsigned mainWidth = 810;
 constexpr unsigned mainHeight = 846;
 
-void setupMainWindow();                         // bars, texts and ring, at start-up
+enum class Tool {
+    Preferences,
+    OpenFile,
+    Floppy,
+    NewInstance,
+    Trash,
+    Trash2,
+    Trash3,
+    Mv1,
+    Mv2,
+    Mv3,
+    Expansion,
+    Contraction,
+    RotY,
+    RotX,
+    RotZ,
+    TrackField,
+    Validate,
+    SpaceNew,
+    View3D
+};
+
+// A tool bar icon: where it is drawn and where a press runs it. Neither moves
+// when the window is resized.
+struct ToolEntry {
+    ClickZone zone;
+    Tool tool;
+    sf::Sprite* sprite;
+    sf::Vector2f position;
+    bool repeats; // held with the right button, it runs once per frame
+};
+extern const ToolEntry toolBar[19];
+
+void setupMainWindow();                         // bars, icons, texts and ring, at start-up
 void mainDraw();                                // one frame of winPrincipale
 void mainContentDraw(sf::RenderTarget& target); // everything but clearing and showing
 bool mainAnimating();                           // the right-button repeat runs per frame
 void dispatchPrincipale(const sf::Event& event);
+
 void onClick(sf::Event event);
+void onMouseMove(sf::Event event);
+void onButtonPressedOutils();               // reads the pointer, then:
+void onButtonPressedOutilsAt(int x, int y); // the repeat for a pointer position
+void onKeyPressed(sf::Event event);
+void mouseWheel(sf::Event event);
+void refInput(sf::Event event);
+void onEventResized(sf::Event event);

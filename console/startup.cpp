@@ -10,7 +10,9 @@
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
+
 #include "console/select_grp_window.h"
+#include <optional>
 
 namespace {
 
@@ -28,49 +30,54 @@ struct Asset {
     sf::Texture* texture; // nullptr: the font
     bool smooth;
     sf::Sprite* sprite;
-    sf::Vector2f position;
+    std::optional<sf::Vector2f> position;
 };
+// The main window places its icons and view images from its own table.
+constexpr std::nullopt_t placedByItsWindow = std::nullopt;
+std::optional<sf::Vector2f> at(float x, float y) {
+    return sf::Vector2f(x, y);
+}
 
 // In load order; the font has its place among the images.
 const Asset assets[] = {
-    {"teteDessus.png", &imageF1, false, &teteDessus, {170, 204}},
-    {"teteDroite.png", &imageF2, false, &teteDroite, {588, 204}},
-    {"teteDos.png", &imageF3, false, &teteDos, {172, 604}},
-    {"pelmora3Db.png", &imageF4, false, &pelmora3D, {410, 436}},
+    {"teteDessus.png", &imageF1, false, &teteDessus, placedByItsWindow},
+    {"teteDroite.png", &imageF2, false, &teteDroite, placedByItsWindow},
+    {"teteDos.png", &imageF3, false, &teteDos, placedByItsWindow},
+    {"pelmora3Db.png", &imageF4, false, &pelmora3D, placedByItsWindow},
     {"Arial.ttf", nullptr, false, nullptr, {}},
-    {"space.png", &imageF5, false, &selectGroupe, {106, 2}},
-    {"trash.png", &imageF6, false, &trash, {150, 2}},
-    {"trash2.png", &imageF7, false, &trash2, {174, 2}},
-    {"trash3.png", &imageF8, false, &trash3, {198, 2}},
-    {"mv1.png", &imageF9, false, &mv1, {222, 2}},
-    {"mv3.png", &imageF10, false, &mv2, {250, 2}},
-    {"mvx.png", &imageF11, false, &mv3, {278, 2}},
-    {"expansion.png", &imageF12, false, &expansion, {306, 2}},
-    {"contraction.png", &imageF13, false, &contraction, {334, 2}},
-    {"roty.png", &imageF21, false, &roty, {362, 2}},
-    {"rotx.png", &imageF22, false, &rotx, {390, 2}},
-    {"rotz.png", &imageF23, false, &rotz, {418, 2}},
-    {"teteDessus24.png", &imageF17, false, &winD, {570, 2}},
-    {"teteDroite24.png", &imageF18, false, &winR, {600, 2}},
-    {"teteDos24.png", &imageF19, false, &winA, {630, 2}},
-    {"if3D.png", &imageF20, false, &winI3D, {700, 2}},
-    {"preferences.png", &imageF14, false, &preferences, {10, 4}},
-    {"param.png", &imageF15, false, &param, {0, 0}},
-    {"spaceNew.png", &imageF24, false, &spaceNew, {632, 2}},
-    {"open.png", &imageF25, false, &openFile, {42, 2}},
-    {"saisie3.png", &imageF26, false, &file, {4, 4}},
-    {"floppy.png", &imageF27, false, &floppy, {74, 3}},
-    {"ok.png", &imageF28, false, &fileok, {150, 31}},
-    {"bAnnuler.png", &imageF29, false, &fileAnnul, {90, 31}},
+    {"space.png", &imageF5, false, &selectGroupe, placedByItsWindow},
+    {"trash.png", &imageF6, false, &trash, placedByItsWindow},
+    {"trash2.png", &imageF7, false, &trash2, placedByItsWindow},
+    {"trash3.png", &imageF8, false, &trash3, placedByItsWindow},
+    {"mv1.png", &imageF9, false, &mv1, placedByItsWindow},
+    {"mv3.png", &imageF10, false, &mv2, placedByItsWindow},
+    {"mvx.png", &imageF11, false, &mv3, placedByItsWindow},
+    {"expansion.png", &imageF12, false, &expansion, placedByItsWindow},
+    {"contraction.png", &imageF13, false, &contraction, placedByItsWindow},
+    {"roty.png", &imageF21, false, &roty, placedByItsWindow},
+    {"rotx.png", &imageF22, false, &rotx, placedByItsWindow},
+    {"rotz.png", &imageF23, false, &rotz, placedByItsWindow},
+    {"teteDessus24.png", &imageF17, false, &winD, at(570, 2)},
+    {"teteDroite24.png", &imageF18, false, &winR, at(600, 2)},
+    {"teteDos24.png", &imageF19, false, &winA, at(630, 2)},
+    {"if3D.png", &imageF20, false, &winI3D, placedByItsWindow},
+    {"preferences.png", &imageF14, false, &preferences, placedByItsWindow},
+    {"param.png", &imageF15, false, &param, at(0, 0)},
+    {"spaceNew.png", &imageF24, false, &spaceNew, placedByItsWindow},
+    {"open.png", &imageF25, false, &openFile, placedByItsWindow},
+    {"saisie3.png", &imageF26, false, &file, at(4, 4)},
+    {"floppy.png", &imageF27, false, &floppy, placedByItsWindow},
+    {"ok.png", &imageF28, false, &fileok, at(150, 31)},
+    {"bAnnuler.png", &imageF29, false, &fileAnnul, at(90, 31)},
     {"grille3b.png", &grille3d, true, nullptr, {}},
-    {"sphereRot.png", &repere, true, &repere3D, {18, 620}},
-    {"repere2d72.png", &repere2, true, &repere2D, {18, 710}},
-    {"right.png", &imageF16, false, &validSp, {555, 2}},
-    {"saisie.png", &inpt, true, &inpInput, {74, 6}},
-    {"saisie2.png", &inpbar1, true, &inpBarInput, {504, 3}},
-    {"bNoSelect.png", &bNoSelect, true, &inpSelect, {74, 69}},
+    {"sphereRot.png", &repere, true, &repere3D, at(18, 620)},
+    {"repere2d72.png", &repere2, true, &repere2D, at(18, 710)},
+    {"right.png", &imageF16, false, &validSp, placedByItsWindow},
+    {"saisie.png", &inpt, true, &inpInput, at(74, 6)},
+    {"saisie2.png", &inpbar1, true, &inpBarInput, placedByItsWindow},
+    {"bNoSelect.png", &bNoSelect, true, &inpSelect, at(74, 69)},
     {"bselect.png", &bselect, true, nullptr, {}},
-    {"objetColor.png", &selectC, true, &selectGrp, {0, 0}},
+    {"objetColor.png", &selectC, true, &selectGrp, at(0, 0)},
 };
 
 constexpr float inpTextAnchor = 120; // right edge of the input window's number + 2
@@ -91,7 +98,7 @@ bool loadConsoleAssets() {
         if (!loadGuiTexture(*a.texture, defGui, a.file, a.smooth)) return false;
         if (a.sprite) {
             a.sprite->setTexture(*a.texture, true);
-            a.sprite->setPosition(a.position);
+            if (a.position) a.sprite->setPosition(*a.position);
         }
     }
     return true;

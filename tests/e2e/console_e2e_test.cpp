@@ -78,13 +78,13 @@ TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews) {
     auto console = start(inst);
     const auto main = mainWindow(*console);
     ASSERT_TRUE(main) << console->err();
-    const Rgb background{19, 37, 53};
     const Rgb group0{254, 1, 1}; // the marker colour of group 0
     const Rgb white{255, 255, 255};
-    EXPECT_EQ(screen.waitPixel(*main, 450, 14, barColour), barColour);
-    for (int x : {801, 805, 809})
-        EXPECT_EQ(screen.pixel(*main, x, 14), background) << x;
-    for (const auto& [x, y] : {std::pair{200, 228}, std::pair{610, 228}, std::pair{200, 634}}) {
+    // The window system reports the window's size once it is mapped: the
+    // views are laid out again for it, the menu bar spanning the whole width.
+    ASSERT_TRUE(console->waitLine(" e.size.width: 810 e.size.height: 846"));
+    EXPECT_EQ(screen.waitPixel(*main, 805, 14, barColour), barColour);
+    for (const auto& [x, y] : {std::pair{200, 230}, std::pair{610, 230}, std::pair{200, 640}}) {
         SCOPED_TRACE(testing::Message() << "marker at " << x << "," << y);
         EXPECT_EQ(screen.pixel(*main, x, y), group0);
         // The ring lies just outside the 24-pixel marker, all round.

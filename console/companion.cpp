@@ -1,0 +1,4 @@
+#include "console/companion.h"
+
+void newSurface() {}
+void newInstanceSpace() {}

@@ -1,0 +1,138 @@
+#include "console/object_moves.h"
+
+#include "console/globals.h"
+#include "console/osc.h"
+#include "console/view_mapping.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float dividerStrip = 10;   // width of the dividers
+constexpr double groupStepRows = 26; // a group drag scales its vertical step by 2 / (H - 26)
+constexpr std::int32_t moveObject = 0, moveGroup = 1, moveAll = 2;
+
+entree* active() {
+    if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) return nullptr;
+    return &tabEntree[static_cast<size_t>(objActif)];
+}
+
+// The coordinates a view edits, horizontal then vertical.
+struct Pair {
+    float entree::*h;
+    float entree::*v;
+};
+
+Pair pairOf(View view) {
+    switch (view) {
+    case View::Dessus: return {&entree::z, &entree::x};
+    case View::Droite: return {&entree::z, &entree::y};
+    case View::Arriere:
+    case View::Perspective: break;
+    }
+    return {&entree::x, &entree::y};
+}
+
+sf::Vector2f fromPointer(View view, float fx, float fy) {
+    switch (view) {
+    case View::Dessus: return objetCoordFromPDessus(fx, fy);
+    case View::Droite: return objetCoordFromPDroite(fx, fy);
+    case View::Arriere: return objetCoordFromPArriere(fx, fy);
+    case View::Perspective: break;
+    }
+    return objetCoordFromP3D(fx, fy);
+}
+
+float clampUnit(float v) {
+    return std::clamp(v, -1.0f, 1.0f);
+}
+
+} // namespace
+
+std::optional<View> pressView(int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float v = verticalBarX, h = horizontalBarY;
+    if (fx < v && fy < h) return View::Dessus;
+    if (fx > v + dividerStrip && fy < h) return View::Droite;
+    if (fx < v + dividerStrip && fy > h + dividerStrip) return View::Arriere;
+    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    return std::nullopt;
+}
+
+std::optional<View> dragView(int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    const float v = verticalBarX, h = horizontalBarY;
+    if (fx < v && fy < h) return View::Dessus;
+    if (fx > v + dividerStrip && fy < h) return View::Droite;
+    if (fx < v && fy > h + dividerStrip) return View::Arriere;
+    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    return std::nullopt;
+}
+
+void placeActive(View view, float fx, float fy) {
+    entree* e = active();
+    if (!e) return;
+    const Pair p = pairOf(view);
+    const sf::Vector2f to = fromPointer(view, fx, fy);
+    e->*p.h = to.x;
+    e->*p.v = to.y;
+    gain(objActif);
+}
+
+void dragStep(View view, float fx, float fy) {
+    entree* act = active();
+    if (!act) return;
+    if (objMove == moveObject) {
+        placeActive(view, fx, fy);
+        return;
+    }
+    if (objMove != moveGroup && objMove != moveAll) return;
+    const double v = verticalBarX;
+    const double vScale = objMove == moveGroup ? 2 / (horizontalBarY - groupStepRows) : 2 / v;
+    const float dh = static_cast<float>((static_cast<double>(fx) - oldPosX) * (2 / v));
+    const float dv = static_cast<float>((static_cast<double>(fy) - oldPosY) * vScale);
+    const Pair p = pairOf(view);
+    const std::int32_t g = act->groupe;
+    for (size_t i = 0; i < tabEntree.size(); ++i) {
+        entree& e = tabEntree[i];
+        if (objMove == moveGroup && e.groupe != g) continue;
+        e.*p.h = clampUnit(e.*p.h + dh);
+        e.*p.v = clampUnit(e.*p.v + dv);
+        gain(static_cast<std::int32_t>(i));
+    }
+}
+
+void nudgeActive(double dx, double dy, double dz) {
+    entree* e = active();
+    if (!e) return;
+    e->x = static_cast<float>(e->x + dx);
+    e->y = static_cast<float>(e->y + dy);
+    e->z = static_cast<float>(e->z + dz);
+    objetCoordCtrl(objActif);
+    gain(objActif);
+}
+
+void wheelActive(float delta) {
+    constexpr double notch = 0.01;
+    entree* e = active();
+    if (!e) return;
+    e->z = delta == 1 ? static_cast<float>(std::min(1.0, e->z + notch))
+                      : static_cast<float>(std::max(-1.0, e->z - notch));
+    gain(objActif);
+}
+
+std::vector<sf::Vector3f> objectPositions() {
+    std::vector<sf::Vector3f> out;
+    out.reserve(tabEntree.size());
+    for (const entree& e : tabEntree)
+        out.emplace_back(e.x, e.y, e.z);
+    return out;
+}
+
+void sendMoved(const std::vector<sf::Vector3f>& before) {
+    if (before.size() != tabEntree.size()) return;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const entree& e = tabEntree[i];
+        if (before[i] != sf::Vector3f(e.x, e.y, e.z)) gain(static_cast<std::int32_t>(i));
+    }
+}
