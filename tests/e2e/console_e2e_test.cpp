@@ -1,5 +1,4 @@
-#include "tests/e2e/harness.h"
-#include "tests/support/osc_receiver.h"
+#include "tests/e2e/console_session.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -7,33 +6,7 @@
 
 namespace {
 
-constexpr const char* mainTitle = "Vue de dessus";
-const Rgb barColour{203, 213, 217};
-
-class Console : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(screen.ok()) << "no display";
-        ASSERT_TRUE(daw.ok());
-    }
-    std::string preferences() const {
-        return "DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(daw.port()) + "\ntrack=0\n";
-    }
-    std::unique_ptr<Program> start(const Installation& inst) {
-        inst.writePreferences(preferences());
-        return std::make_unique<Program>(inst.install() + "/orvilo",
-                                         std::vector<std::string>{inst.install(), inst.home()});
-    }
-    // The main window of a console that has started, moved to the screen's corner.
-    std::optional<Window> mainWindow(Program& console) {
-        if (!console.waitLine(" objetCreate 1")) return std::nullopt;
-        const auto main = screen.findWindow(mainTitle, console.pid());
-        if (main) screen.move(*main, 0, 0);
-        return main;
-    }
-    Desktop screen;
-    OscReceiver daw;
-};
+using Console = ConsoleSession;
 
 TEST_F(Console, StartsWithOneObjectSendsItsCentreAndExitsZeroWhenClosed) {
     Installation inst;
@@ -78,7 +51,7 @@ TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews) {
     auto console = start(inst);
     const auto main = mainWindow(*console);
     ASSERT_TRUE(main) << console->err();
-    const Rgb group0{254, 1, 1}; // the marker colour of group 0
+    const Rgb group0 = group0Colour;
     const Rgb white{255, 255, 255};
     // The window system reports the window's size once it is mapped: the
     // views are laid out again for it, the menu bar spanning the whole width.
