@@ -222,6 +222,25 @@ void Desktop::click(Window w, int x, int y, int button) {
     XSync(dpy_, False);
 }
 
+void Desktop::press(Window w, int x, int y, int button) {
+    pointer(w, x, y);
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::release(int button) {
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::key(Window w, const std::string& keysym) {
+    XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XSync(dpy_, False);
+}
+
 void Desktop::type(Window w, const std::string& text) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
     for (char c : text) {
