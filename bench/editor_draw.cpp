@@ -10,6 +10,7 @@
 #include <SFML/OpenGL.hpp>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -59,7 +60,10 @@ int main(int argc, char** argv) {
     }
     target.setActive(true);
 
-    std::printf("%10s %14s %10s %10s\n", "speakers", "ms/frame", "fps", "frames");
+    // CPU time counts the software renderer's threads too and is steadier
+    // than the wall clock on a shared machine.
+    std::printf("%10s %14s %10s %14s %10s\n", "speakers", "ms/frame", "fps", "cpu ms/frame",
+                "frames");
     for (unsigned count : speakerCounts) {
         fillLayout(count);
         for (int i = 0; i < warmUpFrames; ++i)
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
         glFinish();
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
+        const std::clock_t cpuStart = std::clock();
         long frames = 0;
         double seconds = 0;
         while (seconds < minSeconds) {
@@ -76,7 +81,10 @@ int main(int argc, char** argv) {
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
         const double perFrame = seconds / static_cast<double>(frames);
-        std::printf("%10u %14.3f %10.1f %10ld\n", count, perFrame * 1e3, 1 / perFrame, frames);
+        const double cpuPerFrame = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC /
+                                   static_cast<double>(frames);
+        std::printf("%10u %14.3f %10.1f %14.3f %10ld\n", count, perFrame * 1e3, 1 / perFrame,
+                    cpuPerFrame * 1e3, frames);
     }
     return 0;
 }

@@ -412,11 +412,35 @@ bool createAnimating() {
 
 namespace {
 
-void drawLine(sf::RenderTarget& target, sf::VertexArray& line, sf::Vector2f from, sf::Vector2f to,
-              sf::Color colour) {
-    line[0] = sf::Vertex(from, colour);
-    line[1] = sf::Vertex(to, colour);
-    target.draw(line);
+// Lines and quads gathered and drawn in one call each; the order inside a
+// batch is the drawing order.
+sf::VertexArray lineBatch(sf::Lines);
+sf::VertexArray quadBatch(sf::Triangles);
+
+void addLine(sf::Vector2f from, sf::Vector2f to, sf::Color colour) {
+    lineBatch.append(sf::Vertex(from, colour));
+    lineBatch.append(sf::Vertex(to, colour));
+}
+
+void flushLines(sf::RenderTarget& target) {
+    target.draw(lineBatch);
+    lineBatch.clear();
+}
+
+// A rectangle, with the texture's rectangle of the same corners when textured.
+void addQuad(sf::Vector2f corner, sf::Vector2f size, sf::Color colour, sf::Vector2f texSize) {
+    const sf::Vector2f p[4] = {corner,
+                               {corner.x + size.x, corner.y},
+                               {corner.x + size.x, corner.y + size.y},
+                               {corner.x, corner.y + size.y}};
+    const sf::Vector2f t[4] = {{0, 0}, {texSize.x, 0}, texSize, {0, texSize.y}};
+    for (const int i : {0, 1, 2, 0, 2, 3})
+        quadBatch.append(sf::Vertex(p[i], colour, t[i]));
+}
+
+void flushQuads(sf::RenderTarget& target, const sf::Texture* texture) {
+    target.draw(quadBatch, sf::RenderStates(texture));
+    quadBatch.clear();
 }
 
 // Right edge on the anchor, less the gap.
@@ -448,34 +472,35 @@ void orviloDraw(sf::RenderTarget& target) {
     fFront.setSize({fw, fh});
     target.draw(fFront);
     target.draw(fRect);
-    drawLine(target, linei, {0, fh + b}, {a, 2 * c + b}, white);
-    drawLine(target, linei, {fw, fh + b}, {2 * a, 2 * c + b}, white);
-    drawLine(target, linei, {fw, b}, {2 * a, c + b}, white);
-    drawLine(target, linei, {0, b}, {a, c + b}, white);
+    addLine({0, fh + b}, {a, 2 * c + b}, white);
+    addLine({fw, fh + b}, {2 * a, 2 * c + b}, white);
+    addLine({fw, b}, {2 * a, c + b}, white);
+    addLine({0, b}, {a, c + b}, white);
     for (int i = 1; i < nblignes; ++i) {
         const float n = static_cast<float>(nblignes), fi = static_cast<float>(i);
         const float dx = fw / n, ex = a / n;
-        drawLine(target, linei, {fi * dx, fh + b}, {a + fi * ex, 2 * c + b}, blue);
-        drawLine(target, linej, {fi * dx, b}, {a + fi * ex, c + b}, blue);
-        drawLine(target, linek, {a + fi * ex, 2 * c + b}, {a + fi * ex, c + b}, blue);
+        addLine({fi * dx, fh + b}, {a + fi * ex, 2 * c + b}, blue);
+        addLine({fi * dx, b}, {a + fi * ex, c + b}, blue);
+        addLine({a + fi * ex, 2 * c + b}, {a + fi * ex, c + b}, blue);
     }
     for (int i = 1; i < nbcolonnes; ++i) {
         const float m = static_cast<float>(nbcolonnes), fi = static_cast<float>(i);
         const float dy = fh / m, ey = c / m;
-        drawLine(target, linei, {0, fi * dy + b}, {a, c + b + fi * ey}, blue);
-        drawLine(target, linej, {fw, fi * dy + b}, {2 * a, c + b + fi * ey}, blue);
+        addLine({0, fi * dy + b}, {a, c + b + fi * ey}, blue);
+        addLine({fw, fi * dy + b}, {2 * a, c + b + fi * ey}, blue);
     }
     for (int j = 1; j < nbHlignes; ++j) {
         const float k = static_cast<float>(nbHlignes), fj = static_cast<float>(j);
         const float hy = c / k, hx = a / k;
         const float left = a - fj * hx, right = 2 * a + fj * hx;
         const float floorY = 2 * c + b + fj * hy, ceilingY = c + b - fj * hy;
-        drawLine(target, linei, {left, floorY}, {right, floorY}, blue);
-        drawLine(target, linej, {left, ceilingY}, {right, ceilingY}, blue);
-        drawLine(target, linek, {left, ceilingY}, {left, floorY}, blue);
-        drawLine(target, linei, {right, ceilingY}, {right, floorY}, blue);
-        drawLine(target, linej, {a, c + b + fj * hy}, {2 * a, c + b + fj * hy}, blue);
+        addLine({left, floorY}, {right, floorY}, blue);
+        addLine({left, ceilingY}, {right, ceilingY}, blue);
+        addLine({left, ceilingY}, {left, floorY}, blue);
+        addLine({right, ceilingY}, {right, floorY}, blue);
+        addLine({a, c + b + fj * hy}, {2 * a, c + b + fj * hy}, blue);
     }
+    flushLines(target);
 }
 
 void spacePDraw(sf::RenderTarget& target) {
@@ -492,20 +517,22 @@ void spacePDraw(sf::RenderTarget& target) {
         const float dy = p.height / n, dx = p.width / n;
         for (int i = 1; i < nblignes; ++i) {
             const float y = p.top + static_cast<float>(i) * dy;
-            drawLine(target, linei, {p.left, y}, {p.left + p.width, y}, blue);
+            addLine({p.left, y}, {p.left + p.width, y}, blue);
         }
         for (int j = 1; j < nblignes; ++j) {
             const float x = p.left + static_cast<float>(j) * dx;
-            drawLine(target, linei, {x, p.top}, {x, p.top + p.height}, blue);
+            addLine({x, p.top}, {x, p.top + p.height}, blue);
         }
     }
-    drawLine(target, linei, {660, 458}, {1030, 458}, white);
+    addLine({660, 458}, {1030, 458}, white);
+    flushLines(target);
     tableauZb.setFillColor(white);
     tableauZb.setPosition(640, 450);
     coordZlab.setPosition(1034, 450);
     target.draw(tableauZb);
     target.draw(coordZlab);
-    drawLine(target, linei, {630, 24}, {630, 444}, white);
+    addLine({630, 24}, {630, 444}, white);
+    flushLines(target);
     tableauXb.setPosition(620, 8);
     coordXlab.setPosition(624, 446);
     target.draw(tableauXb);
@@ -527,10 +554,11 @@ void nplanDraw(sf::RenderTarget& target) {
     for (const float h : newPlan) {
         const float d = hf - (1 + h) * 0.5f * hf;
         const float bo = r * d;
-        drawLine(target, linei, {rp.x + rw, rp.y + bo}, {fx + fw, d + 20}, red);
-        drawLine(target, linei, {rp.x, rp.y + bo}, {rp.x + rw, rp.y + bo}, red);
-        drawLine(target, linei, {rp.x, rp.y + bo}, {fx, d + 20}, red);
+        addLine({rp.x + rw, rp.y + bo}, {fx + fw, d + 20}, red);
+        addLine({rp.x, rp.y + bo}, {rp.x + rw, rp.y + bo}, red);
+        addLine({rp.x, rp.y + bo}, {fx, d + 20}, red);
     }
+    flushLines(target);
     for (std::size_t i = 0; i < newBoxPlan.size() && i < newPlan.size(); ++i) {
         const sf::Vector2f box = newBoxPlan[i];
         nbox.setPosition(box.x * scaleX, box.y * scaleY);
@@ -543,17 +571,21 @@ void nplanDraw(sf::RenderTarget& target) {
 }
 
 void speakerDraw(sf::RenderTarget& target) {
+    const sf::Texture* texture = speaker.getTexture();
+    const sf::Vector2f texSize = texture ? sf::Vector2f(texture->getSize()) : sf::Vector2f();
     for (std::size_t i = 0; i < tabSpeaker.size(); ++i) {
         const nSpeaker& s = tabSpeaker[i];
         if (s.z != planActif) continue;
         const sf::Vector2f corner = markerCorner(s.x, s.y);
-        speaker.setPosition(corner);
-        target.draw(speaker);
+        addQuad(corner, texSize, white, texSize);
         if (static_cast<int>(i) == curSelect) {
+            // The frame goes over its speaker and under the later ones.
+            flushQuads(target, texture);
             selectSpeaker.setPosition(corner);
             target.draw(selectSpeaker);
         }
     }
+    flushQuads(target, texture);
 }
 
 namespace {
@@ -617,14 +649,15 @@ void tableauDrawValue(sf::RenderTarget& target) {
 }
 
 void studioDraw(sf::RenderTarget& target) {
+    const sf::Vector2f size = pSpeaker.getSize();
     for (const nSpeaker& s : tabSpeaker) {
         if (!flagAll && s.z != planActif) continue;
         const float c = (1 - s.x) * 0.5f;
-        pSpeaker.setPosition(176 * s.y * c + 87 * s.y + 263, 644 - (60 * s.z * c + 65 * s.z));
+        const sf::Vector2f corner(176 * s.y * c + 87 * s.y + 263, 644 - (60 * s.z * c + 65 * s.z));
         const float scale = static_cast<float>(static_cast<double>(c) + 0.2);
-        pSpeaker.setScale(scale, scale);
-        target.draw(pSpeaker);
+        addQuad(corner, size * scale, pSpeaker.getFillColor(), {});
     }
+    flushQuads(target, nullptr);
 }
 
 void createContentDraw(sf::RenderTarget& w) {
