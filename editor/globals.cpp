@@ -10,12 +10,14 @@ int tabType = 0;
 int tabId = 0;
 std::string apptxt = "0";
 std::string newFileString;
+float sliderTop = 554;
 
 float planActif = noPlane;
 std::vector<float> newPlan;
 std::vector<sf::Vector2f> newBoxPlan;
 float curseurValue = 0;
 sf::Vector2f posRightRed;
+std::string coordXString, coordYString, coordZString;
 
 bool flagAll = false;
 bool flagCurseurV = false;
@@ -26,6 +28,7 @@ float base3Dy = 20;
 int nblignes = 10, nbHlignes = 10, nbcolonnes = 10;
 float oldWinSizeX = 1050, oldWinSizeY = 846;
 float scaleX = 1, scaleY = 1;
+float winCreateHeight = 846;
 
 void resetEditorModel() {
     home.clear();
@@ -37,11 +40,15 @@ void resetEditorModel() {
     tabId = 0;
     apptxt = "0";
     newFileString.clear();
+    sliderTop = 554;
     planActif = noPlane;
     newPlan.clear();
     newBoxPlan.clear();
     curseurValue = 0;
     posRightRed = {};
+    coordXString.clear();
+    coordYString.clear();
+    coordZString.clear();
     flagAll = flagCurseurV = flagObjActif = flagSlider = false;
     oldSliderY = 554;
     base3Dy = 20;
@@ -49,4 +56,5 @@ void resetEditorModel() {
     oldWinSizeX = 1050;
     oldWinSizeY = 846;
     scaleX = scaleY = 1;
+    winCreateHeight = 846;
 }

@@ -22,6 +22,7 @@ extern int tabType;        // typing edits: 0 output, 1 channel of row tabId, 2 
 extern int tabId;          // row that typing edits
 extern std::string apptxt; // text typed so far
 extern std::string newFileString; // layout name typed (newFile)
+extern float sliderTop;           // y of the table slider's thumb (sTableauSlider)
 
 // ---- Planes ----
 extern float planActif;                      // active plane's height, or noPlane
@@ -29,6 +30,9 @@ extern std::vector<float> newPlan;           // heights of the planes
 extern std::vector<sf::Vector2f> newBoxPlan; // their boxes' positions, same order
 extern float curseurValue;                   // pixel offset of the height cursor
 extern sf::Vector2f posRightRed; // where the drawing puts the active plane's marker (rightRed)
+
+// ---- Read-outs ----
+extern std::string coordXString, coordYString, coordZString; // coordXtxt, coordYtxt, coordZtxt
 
 // ---- Editor window ----
 extern bool flagAll;                        // show the speakers of every plane
@@ -40,6 +44,7 @@ extern float base3Dy;                       // drawing area's offset from the to
 extern int nblignes, nbHlignes, nbcolonnes; // grid divisions
 extern float oldWinSizeX, oldWinSizeY;      // reference size for scaling
 extern float scaleX, scaleY;                // window size over the reference
+extern float winCreateHeight;               // the editor window's height, from its resizes
 
 // Restores every model global to its start-up value (tests use it).
 void resetEditorModel();

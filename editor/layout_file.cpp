@@ -5,6 +5,7 @@
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 #include "editor/html_export.h"
+#include "editor/plan_mapping.h"
 
 #include <iostream>
 #include <locale>
@@ -16,16 +17,6 @@ namespace {
 
 constexpr std::string_view layoutExtension = ".spc";
 constexpr std::size_t fieldCount = 5;
-
-// Where a loaded plane's box and the active-plane marker go, from its height.
-constexpr float planeBoxX = 550;
-constexpr float rightRedX = 615;
-constexpr double planeSpan = 410;
-constexpr double planeTop = 20;
-
-float planeScreenY(float z) {
-    return static_cast<float>((1 - z) * 0.5 * planeSpan + planeTop);
-}
 
 // Nothing unless the line holds exactly five numeric fields.
 std::optional<nSpeaker> readRecord(std::string_view line) {
@@ -41,10 +32,9 @@ std::optional<nSpeaker> readRecord(std::string_view line) {
 }
 
 void startPlane(float z) {
-    const float screenY = planeScreenY(z);
     newPlan.push_back(z);
-    newBoxPlan.emplace_back(planeBoxX, screenY);
-    posRightRed = {rightRedX, screenY};
+    newBoxPlan.push_back(loadedPlaneBox(z));
+    posRightRed = rightRedOfLoadedPlane(z);
     planActif = z;
     std::cout << "nsp.z :" << z << std::endl;
 }

@@ -17,12 +17,12 @@ TEST_F(ConsoleHands, ADragInTheTopViewSendsPositionsThatFollowThePointer) {
     auto console = start(inst);
     const auto main = readyWindow(*console);
     ASSERT_TRUE(main) << console->err();
-    screen.button(*main, topX, topY, left, true);
+    screen.press(*main, topX, topY, left);
     for (int x = topX + 10; x <= topX + 100; x += 10) {
         screen.pointer(*main, x, topY);
         std::this_thread::sleep_for(20ms);
     }
-    screen.button(*main, topX + 100, topY, left, false);
+    screen.release(left);
     const auto sent = sentObjects(heard(6));
     ASSERT_GE(sent.size(), 2u);
     float lastZ = -1;
@@ -102,9 +102,9 @@ TEST_F(ConsoleHands, HoldingARotationIconTurnsByTheStepOfThe3DWindowState) {
         return out;
     };
     const auto hold = [&](double step) {
-        screen.button(*main, 370, 15, right, true);
+        screen.press(*main, 370, 15, right);
         std::this_thread::sleep_for(500ms);
-        screen.button(*main, 370, 15, right, false);
+        screen.release(right);
         const auto sent = sentObjects(heard(9));
         ASSERT_GE(sent.size(), 3u) << "the step repeats while the button is held";
         for (double s : steps(sent))

@@ -222,9 +222,14 @@ void Desktop::click(Window w, int x, int y, int button) {
     XSync(dpy_, False);
 }
 
-void Desktop::button(Window w, int x, int y, int button, bool down) {
+void Desktop::press(Window w, int x, int y, int button) {
     pointer(w, x, y);
-    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::release(int button) {
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
     XSync(dpy_, False);
 }
 

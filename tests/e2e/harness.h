@@ -87,9 +87,10 @@ class Desktop {
     void move(Window w, int x, int y);
     std::pair<int, int> size(Window w);
     void click(Window w, int x, int y, int button = 1);
-    // Moves the pointer there, then presses or releases the button (drags, holds).
-    void button(Window w, int x, int y, int button, bool down);
-    // Presses and releases one key given by its X keysym name ("KP_2", "Escape").
+    // A button held down at a point, and let go wherever the pointer is.
+    void press(Window w, int x, int y, int button = 1);
+    void release(int button = 1);
+    // One key pressed and released, by its X name ("Delete").
     void key(Window w, const std::string& keysym);
     void pointer(Window w, int x, int y);
     void type(Window w, const std::string& text);

@@ -1,0 +1,90 @@
+// Time to draw the editor window's content, off screen, with speakers spread
+// over four planes.
+// Usage: bench_editor_draw [install directory]   (default: the build's install)
+
+#include "editor/create_window.h"
+#include "editor/globals.h"
+#include "editor/startup.h"
+
+#include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+
+constexpr unsigned speakerCounts[] = {0, 64, 512};
+constexpr float planes[] = {-0.5f, 0, 0.5f, 1};
+constexpr double minSeconds = 1.0; // per count, after the warm-up
+constexpr int warmUpFrames = 5;
+
+void fillLayout(unsigned count) {
+    std::mt19937 random(count);
+    std::uniform_real_distribution<float> coordinate(-1, 1);
+    tabSpeaker.clear();
+    for (unsigned i = 0; i < count; ++i) {
+        const auto n = static_cast<std::int32_t>(i + 1);
+        tabSpeaker.push_back({n, n, coordinate(random), coordinate(random), planes[i % 4]});
+    }
+    newPlan.clear();
+    newBoxPlan.clear();
+    for (const float z : planes) {
+        newPlan.push_back(z);
+        newBoxPlan.emplace_back(550, (1 - z) * 205 + 20);
+    }
+    planActif = planes[1];
+    curSelect = 3;
+    flagAll = true; // every studio figure drawn: the heaviest case
+}
+
+void frame(sf::RenderTexture& target) {
+    target.clear(sf::Color(19, 37, 53));
+    createContentDraw(target);
+    target.display();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string install = argc > 1 ? argv[1] : ORVILO_INSTALL_DIR;
+    if (quenlayStart({install, "/tmp"}) != 0) {
+        std::fprintf(stderr, "cannot load the GUI assets from %s/gui\n", install.c_str());
+        return 1;
+    }
+    sf::RenderTexture target;
+    if (!target.create(createWidth, createHeight)) {
+        std::fprintf(stderr, "cannot create an off-screen target\n");
+        return 1;
+    }
+    target.setActive(true);
+
+    // CPU time counts the software renderer's threads too and is steadier
+    // than the wall clock on a shared machine.
+    std::printf("%10s %14s %10s %14s %10s\n", "speakers", "ms/frame", "fps", "cpu ms/frame",
+                "frames");
+    for (unsigned count : speakerCounts) {
+        fillLayout(count);
+        for (int i = 0; i < warmUpFrames; ++i)
+            frame(target);
+        glFinish();
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        const std::clock_t cpuStart = std::clock();
+        long frames = 0;
+        double seconds = 0;
+        while (seconds < minSeconds) {
+            frame(target);
+            ++frames;
+            glFinish(); // count the GPU's share, not only the submission
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        const double perFrame = seconds / static_cast<double>(frames);
+        const double cpuPerFrame = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC /
+                                   static_cast<double>(frames);
+        std::printf("%10u %14.3f %10.1f %14.3f %10ld\n", count, perFrame * 1e3, 1 / perFrame,
+                    cpuPerFrame * 1e3, frames);
+    }
+    return 0;
+}

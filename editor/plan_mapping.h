@@ -1,0 +1,54 @@
+#pragma once
+// The plan view's geometry: pointer positions to speaker coordinates and
+// back, the height cursor's scale and place, and where plane boxes and the
+// active-plane marker go. Everything follows base3Dy, nothing reads a window.
+
+#include "editor/speaker.h"
+
+#include <SFML/System/Vector2.hpp>
+
+constexpr float markerSize = 24;   // a speaker's square on the plan
+constexpr float frontHeight = 425; // height of the room's front (fFront)
+constexpr float cursorWidth = 85;  // the height cursor (curseurV)
+constexpr float planeBoxSize = 65; // click square of a plane box
+
+// The plan's drawing rectangle (fPlani).
+struct PlanRect {
+    float left, top, width, height;
+};
+PlanRect planRect();
+
+// Strictly inside the clickable plan area.
+bool inPlanArea(int x, int y);
+
+// Values beyond +-0.99 (after widening to double) become +-1.
+float planClamp(float value);
+
+// Pointer to (x, y) of a speaker, each clamped.
+sf::Vector2f planFromPixel(int x, int y);
+
+// Top-left corner of a speaker's marker.
+sf::Vector2f markerCorner(float x, float y);
+
+// Strictly inside the speaker's marker.
+bool markerContains(const nSpeaker& s, int x, int y);
+
+// First row on the active plane whose marker holds the point, or -1.
+int speakerAt(int x, int y);
+
+// Height shown by the cursor at a pixel offset, clamped like the plan.
+float cursorHeight(float offset);
+
+// Top-left corner of the height cursor at a pixel offset.
+sf::Vector2f cursorPosition(float offset);
+
+// A plane box made at the cursor, and the marker beside it.
+sf::Vector2f cursorPlaneBox(sf::Vector2f cursor, sf::Vector2f scale);
+sf::Vector2f rightRedBesideCursor(sf::Vector2f cursor);
+
+// A loaded plane's box and the marker beside it.
+sf::Vector2f loadedPlaneBox(float z);
+sf::Vector2f rightRedOfLoadedPlane(float z);
+
+// The marker beside a box chosen by a press.
+sf::Vector2f rightRedBesideBox(sf::Vector2f box);
