@@ -1,8 +1,11 @@
 // Cost of one position send (three OSC messages) against three raw UDP
-// sendto calls of the same bytes on loopback.
+// sendto calls of the same bytes on loopback, and of a drag step of the main
+// window moving 1 and 100 objects.
 
 #include "console/globals.h"
+#include "console/main_window.h"
 #include "console/osc.h"
+#include "console/view_mapping.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -72,6 +75,42 @@ double gainSeconds(const std::string& host, int port) {
     return s;
 }
 
+// A drag step back and forth in the top view, everything moving (mode 2).
+double dragSeconds(int port, size_t objects) {
+    prefDAW = dawArdour;
+    prefServeur = "127.0.0.1";
+    prefPortD = port;
+    tabEntree.assign(objects, tabEntree.front());
+    objActif = 0;
+    objMove = 2;
+    flagObjActif = true;
+    oldPosX = 250;
+    oldPosY = 200;
+    sf::Event move;
+    move.type = sf::Event::MouseMoved;
+    std::ostringstream sink;
+    std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
+    const int steps = rounds / static_cast<int>(objects);
+    const auto start = Clock::now();
+    for (int i = 0; i < steps; ++i) {
+        move.mouseMove = {250 + (i & 1), 200};
+        onMouseMove(move);
+        if (sink.tellp() > (1 << 20)) sink.str("");
+    }
+    const double s = secondsSince(start) / steps;
+    std::cout.rdbuf(old);
+    return s;
+}
+
+// The pointer-to-room mapping of one step.
+double mappingSeconds() {
+    volatile float keep = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i)
+        keep = keep + objetCoordFromPDessus(250.f + static_cast<float>(i & 1), 200.f).x;
+    return secondsSince(start) / rounds;
+}
+
 } // namespace
 
 int main() {
@@ -100,6 +139,13 @@ int main() {
         const double g = gainSeconds(host, port);
         std::printf("gain, host %-12s   %8.3f us per send  (%.2f x raw)\n", host, g / rounds * 1e6,
                     g / raw);
+    }
+    const double rawSend = raw / rounds, mapping = mappingSeconds();
+    for (size_t n : {size_t{1}, size_t{100}}) {
+        const double step = dragSeconds(port, n);
+        const double floor = static_cast<double>(n) * rawSend + mapping;
+        std::printf("drag step, %3zu objects   %8.3f us per step  (%.2f x raw sends + mapping)\n",
+                    n, step * 1e6, step / floor);
     }
     close(sink);
     return 0;
