@@ -16,28 +16,41 @@ namespace {
 
 std::vector<pid_t> started; // not yet collected
 
-// Closes the attributes however spawning ends.
-class SpawnAttributes {
+// How a companion starts: in its own process group, so that a terminal's
+// interrupt aimed at the console leaves it running, and without the
+// console's descriptors beyond the standard three (its display connection
+// and sockets would outlive the console).
+class SpawnSetup {
   public:
-    SpawnAttributes() { ok_ = posix_spawnattr_init(&attr_) == 0; }
-    ~SpawnAttributes() {
-        if (ok_) posix_spawnattr_destroy(&attr_);
+    SpawnSetup() {
+        attrOk_ = posix_spawnattr_init(&attr_) == 0;
+        if (attrOk_) {
+            posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP);
+            posix_spawnattr_setpgroup(&attr_, 0);
+        }
+        actionsOk_ = posix_spawn_file_actions_init(&actions_) == 0;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        if (actionsOk_) posix_spawn_file_actions_addclosefrom_np(&actions_, firstOwnFd);
+#endif
     }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-    const posix_spawnattr_t* get() const { return ok_ ? &attr_ : nullptr; }
-
-    // Its own process group: a terminal's interrupt aimed at the console
-    // leaves the companion running.
-    void ownGroup() {
-        if (!ok_) return;
-        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attr_, 0);
+    ~SpawnSetup() {
+        if (attrOk_) posix_spawnattr_destroy(&attr_);
+        if (actionsOk_) posix_spawn_file_actions_destroy(&actions_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+    const posix_spawnattr_t* attr() const {
+        return attrOk_ ? &attr_ : nullptr;
+    }
+    const posix_spawn_file_actions_t* actions() const {
+        return actionsOk_ ? &actions_ : nullptr;
     }
 
   private:
+    static constexpr int firstOwnFd = 3;
     posix_spawnattr_t attr_;
-    bool ok_ = false;
+    posix_spawn_file_actions_t actions_;
+    bool attrOk_ = false, actionsOk_ = false;
 };
 
 // Each argument reaches the program as it is, without a shell.
@@ -48,10 +61,10 @@ void start(const std::string& program, std::vector<std::string> args) {
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    SpawnAttributes attr;
-    attr.ownGroup();
+    const SpawnSetup setup;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, attr.get(), argv.data(), environ) == 0)
+    if (posix_spawn(&pid, program.c_str(), setup.actions(), setup.attr(), argv.data(), environ) ==
+        0)
         started.push_back(pid);
 }
 

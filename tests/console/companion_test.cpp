@@ -13,6 +13,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +148,30 @@ TEST_F(Companion, ARunningProgramIsNeitherWaitedForNorCollected) {
     ASSERT_TRUE(waitZombie(pid));
     reapCompanions();
     EXPECT_TRUE(gone(pid));
+}
+
+// The console's display connection and sockets stay its own: a companion
+// holding them would keep them open after the console ends.
+TEST_F(Companion, CompanionsInheritOnlyTheStandardDescriptors) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0); // inheritable, as a library's descriptor may be
+    const std::string fd = std::to_string(fds[1]);
+    install(
+        "quenlay",
+        "#!/bin/sh\nd=$(dirname \"$0\")\n"
+        "if [ -e /proc/$$/fd/" +
+            fd +
+            " ]; then r=open; else r=closed; fi\n"
+            "[ -e /proc/$$/fd/1 ] && r=\"$r out\"\n"
+            "printf '%s\\n' \"$$\" \"$r\" > \"$d/args.tmp\"\nmv \"$d/args.tmp\" \"$d/args.$$\"\n",
+        executable);
+    Capture out;
+    newSurface();
+    const auto lines = record();
+    close(fds[0]);
+    close(fds[1]);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "closed out");
 }
 
 // A missing program, one without execute permission, a directory: nothing

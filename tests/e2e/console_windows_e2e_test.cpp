@@ -198,4 +198,18 @@ TEST_F(ConsoleWindows, TheSpaceNewIconStartsTheEditorWithTheConsolesTwoDirectori
     closeConsole(*main);
 }
 
+// The launcher passes its own folder and the user's home as one argument each.
+TEST_F(ConsoleWindows, TheLauncherQuotesAnInstallPathWithBlanksAndQuotes) {
+    Installation inst("", "my inst'all \"x");
+    inst.writePreferences("DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(daw.port()) +
+                          "\ntrack=0\n");
+    Program launcher(inst.install() + "/multiOrvilo.sh", {}, "/", {"HOME=" + inst.home()});
+    EXPECT_EQ(launcher.waitExit(), 0);
+    EXPECT_EQ(daw.receive(3).size(), 3u); // it found the preferences of its folder
+    const auto main = screen.findWindow(mainTitle);
+    ASSERT_TRUE(main);
+    screen.close(*main);
+    EXPECT_TRUE(waitGone(mainTitle));
+}
+
 } // namespace
