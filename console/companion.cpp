@@ -63,9 +63,9 @@ void start(const std::string& program, std::vector<std::string> args) {
     argv.push_back(nullptr);
     const SpawnSetup setup;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), setup.actions(), setup.attr(), argv.data(), environ) ==
-        0)
-        started.push_back(pid);
+    const int error =
+        posix_spawn(&pid, program.c_str(), setup.actions(), setup.attr(), argv.data(), environ);
+    if (error == 0) started.push_back(pid); // a failed start leaves nothing to collect
 }
 
 } // namespace
