@@ -3,6 +3,7 @@
 #include "common/frame_pacer.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "console/companion.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/input_window.h"
@@ -61,6 +62,7 @@ void orviloPass() {
         drew = true;
     }
     pacer.endPass(drew);
+    reapCompanions();
 }
 
 int orviloMain(int argc, const char* const* argv) {

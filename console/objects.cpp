@@ -32,6 +32,10 @@ void centreAndRemove(std::int32_t i) {
 
 } // namespace
 
+entree* activeObject() {
+    return isObject(objActif) ? &tabEntree[static_cast<size_t>(objActif)] : nullptr;
+}
+
 void objetCreate() {
     tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size()), defautTrack));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);

@@ -65,7 +65,8 @@ void onClickParam(sf::Event event) {
 }
 
 void newParamText(sf::Event event) {
-    editLine(apptxt, event.text.unicode);
+    // The preferences file reads a host up to its first blank.
+    if (!editName(apptxt, event.text.unicode, false)) return;
     if (inpIndex == 1) {
         prefServeur = defServeurString = apptxt;
     } else if (inpIndex == 2) {

@@ -25,6 +25,7 @@ constexpr unsigned paramHeight = 180;
 void openParam(); // (re)creates the window at its initial size
 void dispatchParam(const sf::Event& event);
 void onClickParam(sf::Event event);
+// Host and port take no blanks and no control characters but backspace.
 void newParamText(sf::Event event);
 void onMouseMoveParam(sf::Event event);
 void paramDraw();

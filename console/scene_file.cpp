@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "console/globals.h"
+#include "console/osc.h"
 
 #include <iostream>
 #include <locale>
@@ -84,4 +85,7 @@ void openSpace() {
     }
     tabEntree = std::move(scene);
     if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
+    // The DAW's panners would otherwise keep the previous scene's positions.
+    for (size_t i = 0; i < tabEntree.size(); ++i)
+        gain(static_cast<std::int32_t>(i));
 }

@@ -5,6 +5,7 @@
 // Writes the object list; on failure the previous file stays whole.
 void saveSpace();
 
-// Replaces the object list with the file's objects. A file that cannot be
-// read leaves the list as it was; a malformed line is skipped and reported.
+// Replaces the object list with the file's objects and sends each of them.
+// A file that cannot be read leaves the list as it was and sends nothing; a
+// malformed line is skipped and reported.
 void openSpace();

@@ -2,7 +2,17 @@
 
 #include "common/ui.h"
 #include "console/drawables.h"
+#include "console/globals.h"
+#include "console/objects.h"
 #include "console/window_set.h"
+
+std::optional<int> paletteGroup(int x, int y) {
+    if (x < 0 || y < 0) return std::nullopt;
+    const int column = x / paletteCellWidth;
+    const int row = y / paletteCellHeight;
+    if (column >= paletteColumns || row >= paletteRows) return std::nullopt;
+    return column + paletteColumns * row;
+}
 
 void openSelectGrp() {
     winSelectGrp.create(sf::VideoMode(selectGrpWidth, selectGrpHeight, 32), "Groupe");
@@ -16,7 +26,13 @@ void dispatchSelectGrp(const sf::Event& event) {
     }
 }
 
-void onClickSelectGrp(sf::Event) {}
+void onClickSelectGrp(sf::Event event) {
+    const auto group = paletteGroup(event.mouseButton.x, event.mouseButton.y);
+    if (!group) return;
+    if (entree* e = activeObject()) e->groupe = *group;
+    defautGroupe = *group;
+    closeWindow(ConsoleWindow::SelectGrp);
+}
 
 void selectGrpDraw() {
     drawFrame(winSelectGrp, panelColour, [] { winSelectGrp.draw(selectGrp); });

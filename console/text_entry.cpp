@@ -13,20 +13,20 @@ constexpr sf::Uint32 lastAscii = 127;
 bool cursorShown = false; // as last drawn
 } // namespace
 
-void editLine(std::string& text, sf::Uint32 unicode) {
-    if (unicode > lastAscii) return;
+bool editLine(std::string& text, sf::Uint32 unicode) {
+    if (unicode > lastAscii) return false;
     if (unicode == backspace) {
         if (!text.empty()) text.pop_back();
-        return;
+        return true;
     }
     text.push_back(static_cast<char>(unicode));
+    return true;
 }
 
 bool editName(std::string& text, sf::Uint32 unicode, bool blanks) {
     const bool control = unicode < firstPrintable || unicode == lastAscii;
     if (unicode != backspace && (control || (!blanks && unicode == ' '))) return false;
-    editLine(text, unicode);
-    return true;
+    return editLine(text, unicode);
 }
 
 void startEntry(int index, float x, float y) {

@@ -5,9 +5,9 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <string>
 
-// Backspace removes the last character; codes above 127 are ignored; any other
-// code, control characters included, is appended.
-void editLine(std::string& text, sf::Uint32 unicode);
+// Backspace removes the last character; codes above 127 are ignored (false);
+// any other code, control characters included, is appended.
+bool editLine(std::string& text, sf::Uint32 unicode);
 
 // editLine for names (scene names, host, port): control characters other than
 // backspace are dropped, blanks too unless allowed. False when dropped.

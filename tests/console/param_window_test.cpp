@@ -2,25 +2,12 @@
 
 #include "console/drawables.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/events.h"
 #include "tests/support/temp_dir.h"
 
 #include <unistd.h>
 
 namespace {
-
-sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e;
-    e.type = sf::Event::MouseButtonPressed;
-    e.mouseButton = {button, x, y};
-    return e;
-}
-
-sf::Event typed(sf::Uint32 c) {
-    sf::Event e;
-    e.type = sf::Event::TextEntered;
-    e.text.unicode = c;
-    return e;
-}
 
 class ParamWindow : public ::testing::Test {
   protected:
@@ -139,6 +126,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, PortTyping,
                                            PortCase{"12\b", 1, "1"}, PortCase{"1\b", 1, "1"},
                                            PortCase{"x", 3819, ""}, PortCase{"65536", 6553, "6553"},
                                            PortCase{"7a", 7, "7"}));
+
+// Enter, tabs and blanks would end up in the file, where a host is read up
+// to its first blank.
+TEST_F(ParamWindow, HostAndPortTakeNoBlanksNorControlCharacters) {
+    Capture out;
+    onClickParam(press(300, 100));
+    type("da w\r\t.local\n\x1b");
+    EXPECT_EQ(prefServeur, "daw.local");
+    EXPECT_EQ(apptxt, "daw.local");
+    newParamText(typed(8)); // backspace still erases
+    EXPECT_EQ(defServeurString, "daw.loca");
+    prefPortD = 3819;
+    onClickParam(press(420, 100));
+    type("90 0\r1");
+    EXPECT_EQ(prefPortD, 9001);
+    EXPECT_EQ(defPortString, "9001");
+}
 
 TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry) {
     inpIndex = 1; // the last entry started elsewhere

@@ -72,16 +72,29 @@ TEST_F(SceneFile, RoundTripKeepsTracksGroupsPositionsAndRebuildsTheRest) {
         EXPECT_EQ(e.scale, 1.0f);
     }
     EXPECT_EQ(objActif, 2);
-    EXPECT_TRUE(daw.drain().empty()); // loading sends nothing
+}
+
+// The DAW hears the loaded scene at once, object by object in list order.
+TEST_F(SceneFile, OpenSendsEveryLoadedObject) {
+    writeFile("sent", "3,1,0.5,-0.25,0,\n3,7,1e-05,1,-1,\n12,31,-0.125,0.75,0.375,\n");
+    tabEntree = {object(40, 0, 1, 1, 1)};
+    Capture out;
+    open("sent");
+    const std::vector<ArdourArgs> want = {
+        {3, 1, 1, 0.5f}, {3, 1, 2, -0.25f},   {3, 1, 3, 0},      {3, 1, 1, 0.00001f}, {3, 1, 2, 1},
+        {3, 1, 3, -1},   {12, 1, 1, -0.125f}, {12, 1, 2, 0.75f}, {12, 1, 3, 0.375f},
+    };
+    EXPECT_EQ(ardourArgs(daw.receive(want.size())), want);
+    EXPECT_EQ(daw.drain().size(), want.size()); // nothing for the object replaced
 }
 
 TEST_F(SceneFile, OpenTracesEachLineAndItsFields) {
     writeFile("one", "+3, 1,0.5,-0.25,0,\n");
     Capture out;
     open("one");
-    EXPECT_EQ(out.text(),
-              " open space one\nfile :" + dir.path() +
-                  "/orvilo/one.obj\nligne :+3, 1,0.5,-0.25,0,\n+3\n 1\n0.5\n-0.25\n0\n");
+    EXPECT_EQ(out.text(), " open space one\nfile :" + dir.path() +
+                              "/orvilo/one.obj\nligne :+3, 1,0.5,-0.25,0,\n+3\n 1\n0.5\n-0.25\n0\n"
+                              " dtrack 3 in 3 x 0.5 y -0.25 z 0\n");
     ASSERT_EQ(tabEntree.size(), 1u);
     EXPECT_EQ(tabEntree[0].track, 3);
     EXPECT_EQ(tabEntree[0].groupe, 1);
@@ -159,6 +172,7 @@ TEST_F(SceneFile, FailedOpenKeepsTheScene) {
         EXPECT_EQ(objActif, 1);
         EXPECT_EQ(err.text(), c.reported ? "Erreur à l'ouverture du fichier!\n" : "");
     }
+    EXPECT_TRUE(daw.drain().empty());
 }
 
 TEST_F(SceneFile, EmptySceneSavesAnEmptyFileThatOpensEmpty) {

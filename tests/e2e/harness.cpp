@@ -20,10 +20,10 @@ std::string buildInstall() {
     return ORVILO_INSTALL_DIR;
 }
 
-Installation::Installation(const std::string& missing) {
+Installation::Installation(const std::string& missing, const std::string& folder) {
     char name[] = "/tmp/orvilo-e2e-XXXXXX";
     root_ = mkdtemp(name) ? name : "/tmp/orvilo-e2e-failed";
-    install_ = root_ + "/inst";
+    install_ = root_ + "/" + folder;
     home_ = root_ + "/home";
     fs::create_directories(install_ + "/gui");
     fs::create_directories(home_ + "/orvilo/DSP");
@@ -139,7 +139,16 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+namespace {
+// A window may vanish between listing it and asking about it (a dialog that
+// closes); Xlib's default handler would end the test program.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+} // namespace
+
 Desktop::Desktop() {
+    XSetErrorHandler(ignoreXError);
     dpy_ = XOpenDisplay(nullptr);
 }
 

@@ -19,8 +19,9 @@ using Window = unsigned long;
 // gui/), a temporary home with its data directories, both removed at the end.
 class Installation {
   public:
-    // Every gui file except `missing` (empty: none).
-    explicit Installation(const std::string& missing = "");
+    // Every gui file except `missing` (empty: none); the install directory is
+    // named `folder` (blanks and quotes allowed).
+    explicit Installation(const std::string& missing = "", const std::string& folder = "inst");
     ~Installation();
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;

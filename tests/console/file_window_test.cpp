@@ -1,0 +1,169 @@
+#include "console/file_window.h"
+
+#include "tests/support/console_fixture.h"
+#include "tests/support/events.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_log.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+class FileWindow : public ConsoleModelTest {
+  protected:
+    void SetUp() override {
+        ConsoleModelTest::SetUp();
+        home = dir.path();
+        std::filesystem::create_directory(dir / "orvilo");
+    }
+    void type(const std::string& keys) {
+        for (char c : keys)
+            newInputTextFile(typed(static_cast<unsigned char>(c)));
+    }
+    bool saved(const std::string& name) const {
+        return std::filesystem::exists(dir / ("orvilo/" + name + ".obj"));
+    }
+    const std::vector<WindowLog::Entry> closed{{ConsoleWindow::InputFile, false}};
+    TempDir dir;
+    WindowLog windows;
+};
+
+// Corners of each zone (bounds belong to it) and the pixels just outside. OK
+// is seen by the file it saves.
+TEST_F(FileWindow, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
+    using A = FileAction;
+    const struct {
+        int x, y;
+        std::optional<FileAction> action;
+    } probes[] = {
+        {5, 5, A::EditName}, {203, 29, A::EditName}, {4, 15, {}},         {204, 15, {}},
+        {100, 4, {}},        {100, 30, {}},          {91, 31, A::Cancel}, {143, 45, A::Cancel},
+        {90, 40, {}},        {144, 40, {}},          {120, 46, {}},       {151, 31, A::Ok},
+        {197, 45, A::Ok},    {150, 40, {}},          {198, 40, {}},       {160, 46, {}},
+    };
+    flagFileMode = true;
+    tabEntree = {object(4, 1)};
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << "press at " << p.x << "," << p.y);
+        for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Middle}) {
+            windows.clear();
+            std::filesystem::remove(dir / "orvilo/probe.obj");
+            inpIndex = 0;
+            apptxt = "old";
+            inpTextFileString = "probe";
+            Capture out;
+            onClickInputFile(press(p.x, p.y, button));
+            const bool editing = p.action == A::EditName;
+            EXPECT_EQ(inpIndex == 1, editing);
+            EXPECT_EQ(apptxt == "", editing);
+            EXPECT_EQ(inpTextFileString == "", editing);
+            if (editing) {
+                EXPECT_EQ(winInpCurseur.getPosition(), sf::Vector2f(200, 8));
+            }
+            EXPECT_EQ(saved("probe"), p.action == A::Ok);
+            EXPECT_EQ(windows() == closed, p.action == A::Ok || p.action == A::Cancel);
+            EXPECT_EQ(out.text().rfind(" Palette the left button was pressed\n", 0) == 0,
+                      button == sf::Mouse::Left);
+        }
+    }
+}
+
+TEST_F(FileWindow, NamesTakeBlanksButNoControlCharacters) {
+    Capture out;
+    onClickInputFile(press(100, 15));
+    type(std::string("my \tsc\x1b") + "ene 2\x7f\x01\b3");
+    EXPECT_EQ(inpTextFileString, "my scene 3");
+    EXPECT_EQ(apptxt, "my scene 3");
+    newInputTextFile(typed(0xE9)); // beyond ASCII
+    EXPECT_EQ(inpTextFileString, "my scene 3");
+    EXPECT_TRUE(windows().empty());
+}
+
+TEST_F(FileWindow, TypingOutsideTheNameEntryOnlyChangesTheTypedText) {
+    inpIndex = 2;
+    inpTextFileString = "kept";
+    type("ab");
+    EXPECT_EQ(apptxt, "ab");
+    EXPECT_EQ(inpTextFileString, "kept");
+}
+
+// Return gives 13, a keypad or a line feed key 10: either validates, and
+// neither becomes part of the name.
+TEST_F(FileWindow, EnterSavesUnderTheTypedNameAndCloses) {
+    for (const char enter : {'\r', '\n'}) {
+        SCOPED_TRACE(int(enter));
+        windows.clear();
+        flagFileMode = true;
+        tabEntree = {object(4, 1, 0.5f, 0, -0.25f)};
+        Capture out;
+        onClickInputFile(press(100, 15));
+        type(std::string("live") + enter);
+        EXPECT_EQ(dir.read("orvilo/live.obj"), "4,1,0.5,0,-0.25,\n");
+        EXPECT_EQ(inpTextFileString, "live");
+        EXPECT_EQ(windows(), closed);
+        std::filesystem::remove(dir / "orvilo/live.obj");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "orvilo"), {}), 0);
+}
+
+TEST_F(FileWindow, EscapeCancelsOtherKeysDoNothing) {
+    flagFileMode = true;
+    inpTextFileString = "name";
+    tabEntree = {object(4, 1)};
+    dispatchInputFile(key(sf::Keyboard::A));
+    dispatchInputFile(key(sf::Keyboard::Return)); // Enter comes as its character
+    EXPECT_TRUE(windows().empty());
+    dispatchInputFile(key(sf::Keyboard::Escape));
+    EXPECT_EQ(windows(), closed);
+    EXPECT_FALSE(saved("name"));
+    EXPECT_EQ(inpTextFileString, "name"); // the next OK reuses it
+}
+
+TEST_F(FileWindow, OkInLoadModeLoadsAndSendsEveryObjectInOrder) {
+    dir.write("orvilo/three.obj", "5,1,0.5,0,0,\n2,0,0,-0.5,0,\n9,3,0,0,1,\n");
+    flagFileMode = false;
+    inpTextFileString = "three";
+    tabEntree = {object(1, 1)};
+    Capture out;
+    onClickInputFile(press(160, 40));
+    ASSERT_EQ(tabEntree.size(), 3u);
+    EXPECT_EQ(windows(), closed);
+    const std::vector<ArdourArgs> want = {
+        {5, 1, 1, 0.5f}, {5, 1, 2, 0}, {5, 1, 3, 0}, {2, 1, 1, 0}, {2, 1, 2, -0.5f},
+        {2, 1, 3, 0},    {9, 1, 1, 0}, {9, 1, 2, 0}, {9, 1, 3, 1},
+    };
+    EXPECT_EQ(ardourArgs(daw.receive(want.size())), want);
+    EXPECT_EQ(daw.drain().size(), want.size());
+}
+
+TEST_F(FileWindow, AFailedLoadSendsNothingAndStillCloses) {
+    flagFileMode = false;
+    tabEntree = {object(1, 1, 0.5f)};
+    for (const char* name : {"missing", ""}) {
+        SCOPED_TRACE(name);
+        windows.clear();
+        inpTextFileString = name;
+        Capture out;
+        Capture err(std::cerr);
+        onClickInputFile(press(160, 40));
+        EXPECT_EQ(tabEntree.size(), 1u);
+        EXPECT_EQ(windows(), closed);
+    }
+    EXPECT_TRUE(daw.drain().empty());
+}
+
+TEST_F(FileWindow, CancelKeepsTheNameForTheNextOk) {
+    flagFileMode = true;
+    tabEntree = {object(2, 0)};
+    Capture out;
+    onClickInputFile(press(100, 15));
+    type("kept");
+    onClickInputFile(press(100, 40));
+    EXPECT_FALSE(saved("kept"));
+    onClickInputFile(press(160, 40));
+    EXPECT_TRUE(saved("kept"));
+    EXPECT_EQ(windows(), (std::vector<WindowLog::Entry>{closed[0], closed[0]}));
+}
+
+} // namespace
