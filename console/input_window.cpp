@@ -87,6 +87,7 @@ void newInputText(sf::Event event) {
     e->track = *track;
     showTrack(e->track, typedAnchor);
     inpBarString = inpTextString;
+    inpBarTyped = true;
 }
 
 void inputDraw() {

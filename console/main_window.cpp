@@ -51,10 +51,6 @@ const ViewImage viewImages[] = {
     {&pelmora3D, {410, 436}},
 };
 
-bool hasActive() {
-    return objActif >= 0 && static_cast<size_t>(objActif) < tabEntree.size();
-}
-
 bool contains(sf::Vector2f marker, float scale, float fx, float fy) {
     const float side = markerSize * scale;
     return marker.x < fx && fx < marker.x + side && marker.y < fy && fy < marker.y + side;
@@ -124,10 +120,10 @@ void runTool(Tool tool, bool repeat) {
         break;
     case Tool::NewInstance: newInstanceSpace(); break;
     case Tool::Trash:
-        if (hasActive()) delObjet(objActif);
+        if (activeObject()) delObjet(objActif);
         break;
     case Tool::Trash2:
-        if (hasActive()) delGrpObjet(objActif);
+        if (activeObject()) delGrpObjet(objActif);
         break;
     case Tool::Trash3: delAllObjet(); break;
     case Tool::Mv1: objMove = 0; break;
@@ -249,8 +245,8 @@ void mainContentDraw(sf::RenderTarget& target) {
         place(marker3D, p3.position);
     }
 
-    if (hasActive()) {
-        const entree& e = tabEntree[static_cast<size_t>(objActif)];
+    if (const entree* active = activeObject()) {
+        const entree& e = *active;
         for (const sf::Vector2f at : {objetCoordToPDessus(e.z, e.x), objetCoordToPDroite(e.z, e.y),
                                       objetCoordToPArriere(e.x, e.y)}) {
             selectMixer.setPosition(at);
@@ -276,7 +272,7 @@ void dispatchPrincipale(const sf::Event& event) {
     case sf::Event::KeyPressed: onKeyPressed(event); break;
     case sf::Event::MouseWheelScrolled: mouseWheel(event); break;
     case sf::Event::MouseButtonPressed: onClick(event); break;
-    case sf::Event::MouseButtonReleased: flagObjActif = false; break;
+    case sf::Event::MouseButtonReleased: onButtonReleased(); break;
     case sf::Event::MouseMoved: onMouseMove(event); break;
     default: break;
     }
@@ -296,7 +292,7 @@ void onClick(sf::Event event) {
         // The flat views' upper edge runs under the tool bar: pick there, never place.
         const bool belowBar =
             fy > toolBarRows || *view == View::Arriere || *view == View::Perspective;
-        if (hasActive() && belowBar) {
+        if (activeObject() && belowBar) {
             placeActive(*view, fx, fy);
             if (*view == View::Dessus) showTrack(objActif);
         }
@@ -304,11 +300,15 @@ void onClick(sf::Event event) {
     if (const ToolEntry* t = hitZone(toolBar, x, y)) runTool(t->tool, false);
 }
 
+void onButtonReleased() {
+    flagObjActif = false;
+}
+
 void onMouseMove(sf::Event event) {
     const int x = event.mouseMove.x, y = event.mouseMove.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
     std::cout << "mouse y: " << y << std::endl;
-    if (!flagObjActif || !hasActive()) return;
+    if (!flagObjActif || !activeObject()) return;
     const auto view = dragView(x, y);
     if (!view) return;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);

@@ -50,6 +50,7 @@ bool mainAnimating();                           // the right-button repeat runs 
 void dispatchPrincipale(const sf::Event& event);
 
 void onClick(sf::Event event);
+void onButtonReleased(); // any button: a drag ends
 void onMouseMove(sf::Event event);
 void onButtonPressedOutils();               // reads the pointer, then:
 void onButtonPressedOutilsAt(int x, int y); // the repeat for a pointer position

@@ -1,6 +1,7 @@
 #include "console/object_moves.h"
 
 #include "console/globals.h"
+#include "console/objects.h"
 #include "console/osc.h"
 #include "console/view_mapping.h"
 
@@ -11,11 +12,6 @@ namespace {
 constexpr float dividerStrip = 10;   // width of the dividers
 constexpr double groupStepRows = 26; // a group drag scales its vertical step by 2 / (H - 26)
 constexpr std::int32_t moveObject = 0, moveGroup = 1, moveAll = 2;
-
-entree* active() {
-    if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) return nullptr;
-    return &tabEntree[static_cast<size_t>(objActif)];
-}
 
 // The coordinates a view edits, horizontal then vertical.
 struct Pair {
@@ -70,7 +66,7 @@ std::optional<View> dragView(int x, int y) {
 }
 
 void placeActive(View view, float fx, float fy) {
-    entree* e = active();
+    entree* e = activeObject();
     if (!e) return;
     const Pair p = pairOf(view);
     const sf::Vector2f to = fromPointer(view, fx, fy);
@@ -80,7 +76,7 @@ void placeActive(View view, float fx, float fy) {
 }
 
 void dragStep(View view, float fx, float fy) {
-    entree* act = active();
+    entree* act = activeObject();
     if (!act) return;
     if (objMove == moveObject) {
         placeActive(view, fx, fy);
@@ -103,7 +99,7 @@ void dragStep(View view, float fx, float fy) {
 }
 
 void nudgeActive(double dx, double dy, double dz) {
-    entree* e = active();
+    entree* e = activeObject();
     if (!e) return;
     e->x = static_cast<float>(e->x + dx);
     e->y = static_cast<float>(e->y + dy);
@@ -114,7 +110,7 @@ void nudgeActive(double dx, double dy, double dz) {
 
 void wheelActive(float delta) {
     constexpr double notch = 0.01;
-    entree* e = active();
+    entree* e = activeObject();
     if (!e) return;
     e->z = delta == 1 ? static_cast<float>(std::min(1.0, e->z + notch))
                       : static_cast<float>(std::max(-1.0, e->z - notch));

@@ -309,6 +309,10 @@ void onClick(sf::Event event) {
         if (ruleHolds(rule, press)) act(rule.action, press);
 }
 
+void onButtonReleased() {
+    flagObjActif = flagCurseurV = flagSlider = false;
+}
+
 void onMouseMove(sf::Event event) {
     const int x = event.mouseMove.x, y = event.mouseMove.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
@@ -398,7 +402,7 @@ void dispatchCreate(const sf::Event& event) {
     case sf::Event::KeyPressed: onKeyPressed(event); break;
     case sf::Event::MouseWheelScrolled: mouseWheel(event); break;
     case sf::Event::MouseButtonPressed: onClick(event); break;
-    case sf::Event::MouseButtonReleased: flagObjActif = flagCurseurV = flagSlider = false; break;
+    case sf::Event::MouseButtonReleased: onButtonReleased(); break;
     case sf::Event::MouseMoved: onMouseMove(event); break;
     default: break;
     }

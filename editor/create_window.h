@@ -16,6 +16,7 @@ void createContentDraw(sf::RenderTarget& target); // everything but clearing and
 
 // ---- Handlers: model changes only (the 3D button opens its window) ----
 void onClick(sf::Event event);
+void onButtonReleased(); // any button: every drag ends
 void onMouseMove(sf::Event event);
 void onKeyPressed(sf::Event event);
 void onEventResized(sf::Event event); // the view is the dispatcher's

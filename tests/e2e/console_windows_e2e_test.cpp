@@ -60,6 +60,7 @@ TEST_F(ConsoleWindows, ARightPressOnAMarkerOpensTheInputWindowWhosePaletteRecolo
     const auto main = start(inst);
     ASSERT_TRUE(main) << console->err();
     click(*main, defaultMarker, 3);
+    EXPECT_EQ(heard(3).size(), 3u); // the press also places the object under the pointer
     const auto input = screen.findWindow("Input", console->pid());
     ASSERT_TRUE(input) << console->err();
     EXPECT_EQ(screen.size(*input), (std::pair<int, int>{150, 94}));
@@ -71,7 +72,7 @@ TEST_F(ConsoleWindows, ARightPressOnAMarkerOpensTheInputWindowWhosePaletteRecolo
     screen.click(*palette, 60, 33); // group 9
     EXPECT_TRUE(waitGone("Groupe"));
     EXPECT_EQ(screen.waitPixel(*main, markerBody.first, markerBody.second, group9), group9);
-    EXPECT_TRUE(daw.drain().empty()); // a group change sends nothing
+    EXPECT_TRUE(heard().empty()); // a group change sends nothing
     closeConsole(*main);
 }
 
