@@ -4,6 +4,7 @@
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/view_mapping.h"
+#include "console/window_3d.h"
 
 namespace {
 constexpr float dividerTop = 28; // the vertical divider starts under the tool bar
@@ -105,4 +106,9 @@ void dispatchPrincipale(const sf::Event& event) {
 
 void onClick(sf::Event event) {
     printClickTrace(event.mouseButton);
+    // 3D icon of the tool bar.
+    constexpr ClickZone icon3D{701, 723, 7, 25};
+    if (event.mouseButton.button == sf::Mouse::Left &&
+        icon3D.contains(event.mouseButton.x, event.mouseButton.y))
+        open3D();
 }

@@ -3,16 +3,26 @@
 #include "common/ui.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
+#include "editor/window_3d.h"
 
 namespace {
 const sf::Vector2f coordXlabHome(760, 477);
 const sf::Vector2f coordZlabHome(960, 477);
+
+// The 3D button opens (or re-creates) the 3D window, whatever the button.
+void open3DOnButton(const sf::Event::MouseButtonEvent& press) {
+    constexpr ClickZone button3D{571, 703, 546, 665};
+    if (button3D.contains(press.x, press.y)) open3D();
+}
 } // namespace
 
 void dispatchCreate(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: winCreate.close(); break;
-    case sf::Event::MouseButtonPressed: printClickTrace(event.mouseButton); break;
+    case sf::Event::MouseButtonPressed:
+        printClickTrace(event.mouseButton);
+        open3DOnButton(event.mouseButton);
+        break;
     case sf::Event::MouseButtonReleased: flagObjActif = flagCurseurV = flagSlider = false; break;
     default: break;
     }
