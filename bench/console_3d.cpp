@@ -1,7 +1,9 @@
-// Time to draw the console's 3D window with many objects, spheres compiled
-// into a display list or tessellated each time. Needs a display.
+// Time to draw the console's 3D window with many objects: spheres seen, and
+// spheres placed outside the view (their geometry without the rasterising).
+// Needs a display.
 // Usage: bench_console_3d [gui directory]   (default: the build's install/gui)
 
+#include "bench/frame_timing.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "console/drawables.h"
@@ -10,17 +12,15 @@
 #include "console/window_3d.h"
 
 #include <SFML/OpenGL.hpp>
-#include <chrono>
 #include <cstdio>
 #include <random>
 
 namespace {
 
 constexpr unsigned objectCounts[] = {0, 1, 100, 1000};
-constexpr double minSeconds = 1.0; // per count and mesh, after the warm-up
-constexpr int warmUpFrames = 5;
+constexpr float outside = 100; // far beyond the orthographic box
 
-void fillScene(unsigned count) {
+void fillScene(unsigned count, bool seen) {
     std::mt19937 random(count);
     std::uniform_real_distribution<float> coordinate(-1, 1);
     std::uniform_int_distribution<int> group(0, groupCount - 1);
@@ -29,7 +29,7 @@ void fillScene(unsigned count) {
         entree& e = tabEntree[i];
         e.track = static_cast<std::int32_t>(i);
         e.groupe = group(random);
-        e.x = coordinate(random);
+        e.x = seen ? coordinate(random) : outside;
         e.y = coordinate(random);
         e.z = coordinate(random);
         e.r = defRadius;
@@ -41,22 +41,6 @@ void frame() {
     win3D.setActive(true);
     glFinish(); // count the rendering, not only the submission
     win3D.setActive(false);
-}
-
-// Milliseconds per frame.
-double timeFrames() {
-    for (int i = 0; i < warmUpFrames; ++i)
-        frame();
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    long frames = 0;
-    double seconds = 0;
-    while (seconds < minSeconds) {
-        frame();
-        ++frames;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return seconds * 1e3 / static_cast<double>(frames);
 }
 
 } // namespace
@@ -75,24 +59,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("%8s %10s %12s %14s\n", "objects", "mesh", "ms/frame", "ms/sphere");
-    double empty[2] = {0, 0};
-    for (unsigned count : objectCounts) {
-        fillScene(count);
-        int m = 0;
-        for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
-            setSphereMesh(mesh);
-            const double ms = timeFrames();
-            const char* name = mesh == SphereMesh::Compiled ? "list" : "immediate";
-            if (count == 0) {
-                empty[m] = ms;
-                std::printf("%8u %10s %12.3f %14s\n", count, name, ms, "-");
-            } else {
-                // Per sphere: what the objects add to the empty room's frame.
-                std::printf("%8u %10s %12.3f %14.4f\n", count, name, ms, (ms - empty[m]) / count);
+    // Per sphere: what the objects add to the empty room's frame.
+    std::printf("%8s %9s %10s %10s %12s %12s\n", "objects", "spheres", "ms/frame", "cpu ms",
+                "ms/sphere", "cpu ms/sph.");
+    fillScene(0, true);
+    const FrameTime empty = timeFrames(frame);
+    std::printf("%8u %9s %10.2f %10.2f %12s %12s\n", 0u, "-", empty.wallMs, empty.cpuMs, "-", "-");
+    for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
+        setSphereMesh(mesh);
+        std::printf("spheres %s\n", mesh == SphereMesh::Compiled ? "from the display list"
+                                                                 : "tessellated each time");
+        for (bool seen : {true, false})
+            for (unsigned count : objectCounts) {
+                if (count == 0) continue;
+                fillScene(count, seen);
+                const FrameTime t = timeFrames(frame);
+                std::printf("%8u %9s %10.2f %10.2f %12.4f %12.4f\n", count,
+                            seen ? "seen" : "outside", t.wallMs, t.cpuMs,
+                            (t.wallMs - empty.wallMs) / count, (t.cpuMs - empty.cpuMs) / count);
             }
-            ++m;
-        }
     }
     win3D.close();
     return 0;

@@ -1,7 +1,9 @@
-// Time to draw the editor's 3D window with many speakers, spheres compiled
-// into a display list or tessellated each time. Needs a display.
+// Time to draw the editor's 3D window with many speakers: spheres seen, and
+// spheres placed outside the view (their geometry without the rasterising).
+// Needs a display.
 // Usage: bench_editor_3d [install directory]   (default: the build's install)
 
+#include "bench/frame_timing.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
@@ -9,29 +11,28 @@
 #include "editor/window_3d.h"
 
 #include <SFML/OpenGL.hpp>
-#include <chrono>
 #include <cstdio>
 #include <random>
 
 namespace {
 
 constexpr unsigned speakerCounts[] = {0, 8, 64, 256};
-constexpr double minSeconds = 1.0; // per count and mesh, after the warm-up
-constexpr int warmUpFrames = 5;
+constexpr float outside = 100; // far beyond the orthographic box
+constexpr float plane = 0.5f;
 
 // Every speaker on one plane, the active one.
-void fillTable(unsigned count) {
+void fillTable(unsigned count, bool seen) {
     std::mt19937 random(count);
     std::uniform_real_distribution<float> coordinate(-1, 1);
     tabSpeaker.assign(count, nSpeaker{});
     for (unsigned i = 0; i < count; ++i) {
         nSpeaker& s = tabSpeaker[i];
         s.sortie = s.canal = static_cast<std::int32_t>(i + 1);
-        s.x = coordinate(random);
+        s.x = seen ? coordinate(random) : outside;
         s.y = coordinate(random);
-        s.z = 0.5f;
+        s.z = plane;
     }
-    planActif = 0.5f;
+    planActif = plane;
     flagAll = false;
 }
 
@@ -40,22 +41,6 @@ void frame() {
     win3D.setActive(true);
     glFinish(); // count the rendering, not only the submission
     win3D.setActive(false);
-}
-
-// Milliseconds per frame.
-double timeFrames() {
-    for (int i = 0; i < warmUpFrames; ++i)
-        frame();
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    long frames = 0;
-    double seconds = 0;
-    while (seconds < minSeconds) {
-        frame();
-        ++frames;
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return seconds * 1e3 / static_cast<double>(frames);
 }
 
 } // namespace
@@ -72,24 +57,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("%8s %10s %12s %14s\n", "speakers", "mesh", "ms/frame", "ms/sphere");
-    double empty[2] = {0, 0};
-    for (unsigned count : speakerCounts) {
-        fillTable(count);
-        int m = 0;
-        for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
-            setSphereMesh(mesh);
-            const double ms = timeFrames();
-            const char* name = mesh == SphereMesh::Compiled ? "list" : "immediate";
-            if (count == 0) {
-                empty[m] = ms;
-                std::printf("%8u %10s %12.3f %14s\n", count, name, ms, "-");
-            } else {
-                // Per sphere: what the speakers add to the empty room's frame.
-                std::printf("%8u %10s %12.3f %14.4f\n", count, name, ms, (ms - empty[m]) / count);
+    // Per sphere: what the speakers add to the empty room's frame.
+    std::printf("%8s %9s %10s %10s %12s %12s\n", "speakers", "spheres", "ms/frame", "cpu ms",
+                "ms/sphere", "cpu ms/sph.");
+    fillTable(0, true);
+    const FrameTime empty = timeFrames(frame);
+    std::printf("%8u %9s %10.2f %10.2f %12s %12s\n", 0u, "-", empty.wallMs, empty.cpuMs, "-", "-");
+    for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
+        setSphereMesh(mesh);
+        std::printf("spheres %s\n", mesh == SphereMesh::Compiled ? "from the display list"
+                                                                 : "tessellated each time");
+        for (bool seen : {true, false})
+            for (unsigned count : speakerCounts) {
+                if (count == 0) continue;
+                fillTable(count, seen);
+                const FrameTime t = timeFrames(frame);
+                std::printf("%8u %9s %10.2f %10.2f %12.4f %12.4f\n", count,
+                            seen ? "seen" : "outside", t.wallMs, t.cpuMs,
+                            (t.wallMs - empty.wallMs) / count, (t.cpuMs - empty.cpuMs) / count);
             }
-            ++m;
-        }
     }
     win3D.close();
     return 0;
