@@ -1,27 +1,78 @@
 #include "common/view3d.h"
+#include "common/ui.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SFML/Window/Mouse.hpp>
+#include <iterator>
 
-float Theta = 0;
-float Phi = 0;
-float rxquad = 0, ryquad = 0, rzquad = 0;
-float oldX = 0, oldY = 0;
-float tx = 0, ty = 0;
-float w3WxScale = 1, w3HyScale = 1;
 GLUquadric* quadratic = nullptr;
 
 namespace {
+
+constexpr GLint sphereSlices = 32, sphereStacks = 32;
+constexpr double orthoHalf = 1.7; // half the room's view, mirrored in x
+constexpr double orthoNear = 10, orthoFar = -100;
+constexpr GLfloat wallAlpha = 0.4f, cubeAlpha = 0.5f;
+// Passed as they stand; GL clamps them to full intensity.
+constexpr GLfloat full = 255;
+
 struct QuadricOwner {
     ~QuadricOwner() {
         if (quadratic) gluDeleteQuadric(quadratic);
     }
 } quadricOwner;
+
+// A unit sphere compiled from the quadric in the current win3D context; a
+// re-created window has a new context, so init3D builds it again.
+GLuint sphereList = 0;
+SphereMesh sphereMesh = SphereMesh::Compiled;
+
+void buildSphereList() {
+    if (sphereList) glDeleteLists(sphereList, 1);
+    sphereList = glGenLists(1);
+    if (!sphereList) return;
+    glNewList(sphereList, GL_COMPILE);
+    gluSphere(quadratic, 1, sphereSlices, sphereStacks);
+    glEndList();
+}
+
+struct Face {
+    GLfloat r, g, b;
+    GLfloat v[4][3];
+};
+
+void drawFaces(const Face* faces, std::size_t count, GLfloat alpha, bool textured) {
+    static const GLfloat corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glBegin(GL_QUADS);
+    for (std::size_t f = 0; f < count; ++f) {
+        glColor4f(faces[f].r, faces[f].g, faces[f].b, alpha);
+        for (int i = 0; i < 4; ++i) {
+            if (textured) glTexCoord2fv(corners[i]);
+            glVertex3fv(faces[f].v[i]);
+        }
+    }
+    glEnd();
+}
+
+const Face walls[] = {
+    {full, full, 0, {{-1, 1, 1}, {-1, 1, -1}, {-1, -1, -1}, {-1, -1, 1}}}, // left, x = -1
+    {0, full, full, {{1, 1, 1}, {1, -1, 1}, {-1, -1, 1}, {-1, 1, 1}}},     // back, z = 1
+    {0, full, 0, {{-1, -1, 1}, {-1, -1, -1}, {1, -1, -1}, {1, -1, 1}}},    // floor, y = -1
+};
+
+const Face cubeFaces[] = {
+    {full, 0, 0, {{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}},        // y = 1
+    {0, full, 0, {{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}},        // x = 1
+    {0, 0, full, {{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}},    // y = -1
+    {full, full, 0, {{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}}}, // x = -1
+    {0, full, full, {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}}, // z = -1
+    {full, 0, full, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}},     // z = 1
+};
+
 } // namespace
 
 void init3D() {
-    w3WxScale = w3HyScale = 1;
     if (win3D.isOpen()) {
         win3D.setVerticalSyncEnabled(true);
         if (win3D.setActive(true)) {
@@ -38,8 +89,8 @@ void init3D() {
             glDepthFunc(GL_LEQUAL);
             glEnable(GL_COLOR_MATERIAL);
             glLoadIdentity();
-            glOrtho(1.7, -1.7, -1.7, 1.7, 10, -100);
-            glMatrixMode(GL_MODELVIEW);
+            // Left and right swapped: the x axis is mirrored.
+            glOrtho(orthoHalf, -orthoHalf, -orthoHalf, orthoHalf, orthoNear, orthoFar);
         }
         const sf::Vector2i m = sf::Mouse::getPosition(win3D);
         oldX = static_cast<float>(m.x);
@@ -51,9 +102,82 @@ void init3D() {
         gluQuadricTexture(quadratic, GL_TRUE);
         gluQuadricDrawStyle(quadratic, GLU_FILL);
     }
-    Theta = defTheta;
-    Phi = defPhi;
-    rxquad = 0.6087614f;
-    ryquad = -0.6494480f;
-    rzquad = 0.7933533f;
+    if (win3D.isOpen() && win3D.setActive(true)) {
+        glMatrixMode(GL_MODELVIEW);
+        buildSphereList();
+    }
+    resetCamera();
+}
+
+void drawMur(float sx, float sy) {
+    glPushMatrix();
+    glScalef(sx, sy, sx);
+    glTranslatef(tx, ty, 0);
+    drawFaces(walls, std::size(walls), wallAlpha, true);
+    glPopMatrix();
+}
+
+void drawCube(float a, float b, float c) {
+    glPushMatrix();
+    glScalef(b, c, b);
+    glTranslatef(a + tx, ty, 0);
+    drawFaces(cubeFaces, std::size(cubeFaces), cubeAlpha, false);
+    glPopMatrix();
+}
+
+void drawSphere(const sf::Texture& texture, float x, float y, float z, float radius) {
+    if (!quadratic) return;
+    glPushMatrix();
+    sf::Texture::bind(&texture);
+    glTranslatef(x, y, z);
+    if (sphereMesh == SphereMesh::Compiled && sphereList) {
+        glScalef(radius, radius, radius);
+        glCallList(sphereList);
+    } else {
+        gluSphere(quadratic, radius, sphereSlices, sphereStacks);
+    }
+    sf::Texture::bind(nullptr);
+    glPopMatrix();
+}
+
+void setSphereMesh(SphereMesh mesh) {
+    sphereMesh = mesh;
+}
+
+void onMouseMove3(sf::Event event) {
+    mouseMove3(event.mouseMove.x, event.mouseMove.y, sf::Mouse::isButtonPressed(sf::Mouse::Left));
+}
+
+void onButtonPressed3() {
+    if (!sf::Mouse::isButtonPressed(sf::Mouse::Left)) return;
+    const sf::Vector2i m = sf::Mouse::getPosition(win3D);
+    buttonPressed3(m.x, m.y, win3D.hasFocus());
+}
+
+void begin3DFrame() {
+    win3D.setActive(true);
+    win3D.pushGLStates();
+    win3D.clear(backgroundColour);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    win3D.clear(roomColour);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(-rxquad, ryquad, rzquad, 0, 0, 0, 0, 1, 0);
+    glColor4f(full, full, 0, 1);
+    if (quadratic) gluQuadricDrawStyle(quadratic, GLU_FILL);
+}
+
+void drawWalls(const sf::Texture& grid) {
+    sf::Texture::bind(&grid);
+    drawMur(w3WxScale, w3HyScale);
+    sf::Texture::bind(nullptr);
+}
+
+void end3DFrame() {
+    // The button's global state, wherever the pointer is: the handler checks
+    // the focus itself.
+    if (sf::Mouse::isButtonPressed(sf::Mouse::Left)) onButtonPressed3();
+    win3D.display();
+    win3D.popGLStates();
+    win3D.setActive(false);
 }

@@ -6,9 +6,21 @@
 #include "console/globals.h"
 #include "console/window_set.h"
 
+#include <GL/gl.h>
+
 namespace {
 constexpr float openTx = -0.16f, openTy = 0.01f;
 constexpr float openPTheta = 2.0f; // rotation step while the 3D window is open
+
+// The small cube near the room's centre, following tx and ty.
+constexpr float cubeShift = -0.01f, cubeSize = 0.04f;
+
+void drawMarkerCube() {
+    glPushMatrix();
+    glTranslatef(tx * w3WxScale, ty * w3HyScale, 0);
+    drawCube(cubeShift, cubeSize * w3WxScale, cubeSize * w3HyScale);
+    glPopMatrix();
+}
 } // namespace
 
 void create3DWindow() {
@@ -31,10 +43,26 @@ void close3D() {
 void dispatch3D(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: close3D(); break;
+    case sf::Event::MouseMoved: onMouseMove3(event); break;
     default: break;
     }
 }
 
+void drawSprite() {
+    glColor4f(1, 1, 1, 1);
+    for (const entree& e : tabEntree) {
+        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
+        drawSphere(tabTexture[static_cast<size_t>(e.groupe)], (tx - e.x) * w3WxScale,
+                   -(e.y + ty) * w3HyScale, e.z * w3WxScale, e.r);
+    }
+}
+
 void draw3D() {
-    drawFrame(win3D, backgroundColour, [] {});
+    begin3DFrame();
+    drawSprite();
+    drawWalls(grille3d);
+    drawMarkerCube();
+    win3D.draw(repere3D);
+    win3D.draw(repere2D);
+    end3DFrame();
 }

@@ -3,9 +3,15 @@
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
+#include "editor/globals.h"
+
+#include <GL/gl.h>
 
 namespace {
 constexpr float openTx = -0.16f, openTy = 0.01f;
+constexpr float speakerRadius = 0.04f;
+// Centres the speakers' plan coordinates in the room (added in double).
+constexpr double speakerShiftY = 0.18, speakerShiftX = 0.14;
 } // namespace
 
 void open3D() {
@@ -18,10 +24,32 @@ void open3D() {
 void dispatch3D(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: win3D.close(); break;
+    case sf::Event::MouseMoved: onMouseMove3(event); break;
     default: break;
     }
 }
 
+bool speakerShown3D(const nSpeaker& s) {
+    if (flagAll) return true;
+    return planActif != noPlane && s.z == planActif;
+}
+
+// The height z of a speaker is the vertical axis of the 3D view.
+void drawSprite() {
+    glColor4f(1, 1, 1, 1);
+    for (const nSpeaker& s : tabSpeaker) {
+        if (!speakerShown3D(s)) continue;
+        drawSphere(imageF5, static_cast<float>(-(s.y + ty + speakerShiftY) * w3HyScale),
+                   s.z * w3WxScale, static_cast<float>((s.x + tx + speakerShiftX) * w3WxScale),
+                   speakerRadius);
+    }
+}
+
 void draw3D() {
-    drawFrame(win3D, backgroundColour, [] {});
+    begin3DFrame();
+    drawSprite();
+    drawWalls(grille3d);
+    win3D.draw(repere3D);
+    win3D.draw(repere2D);
+    end3DFrame();
 }

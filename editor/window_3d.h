@@ -1,6 +1,8 @@
 #pragma once
 // The editor's 3D window: opening, events and frame.
 
+#include "editor/speaker.h"
+
 #include <SFML/Window/Event.hpp>
 
 constexpr unsigned view3DSize = 800; // square, not resizable
@@ -8,3 +10,7 @@ constexpr unsigned view3DSize = 800; // square, not resizable
 void open3D(); // the 3D button: (re)created, camera reset, offsets set
 void dispatch3D(const sf::Event& event);
 void draw3D(); // one frame, while the window is open
+
+// Whether the 3D view shows the speaker: all with "All" on, else those of the
+// active plane, none without one.
+bool speakerShown3D(const nSpeaker& s);

@@ -231,17 +231,6 @@ void Desktop::click(Window w, int x, int y, int button) {
     XSync(dpy_, False);
 }
 
-void Desktop::press(Window w, int x, int y, int button) {
-    pointer(w, x, y);
-    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
-    XSync(dpy_, False);
-}
-
-void Desktop::release(int button) {
-    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
-    XSync(dpy_, False);
-}
-
 void Desktop::key(Window w, const std::string& keysym) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
     const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
@@ -287,6 +276,42 @@ Rgb Desktop::pixel(Window w, int x, int y) {
                 static_cast<int>((p & img->green_mask) >> 8), static_cast<int>(p & img->blue_mask)};
     XDestroyImage(img);
     return c;
+}
+
+void Desktop::press(Window w, int x, int y, int button) {
+    pointer(w, x, y);
+    // Programs that read the button's state while handling the move must see
+    // it up, as after a hand's move.
+    std::this_thread::sleep_for(100ms);
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::release(int button) {
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::focus(Window w) {
+    XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    XSync(dpy_, False);
+}
+
+std::vector<Rgb> Desktop::pixels(Window w, int x, int y, int width, int height) {
+    std::vector<Rgb> out;
+    XImage* img = XGetImage(dpy_, w, x, y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!img) return out;
+    out.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const unsigned long p = XGetPixel(img, i, j);
+            out.push_back({static_cast<int>((p & img->red_mask) >> 16),
+                           static_cast<int>((p & img->green_mask) >> 8),
+                           static_cast<int>(p & img->blue_mask)});
+        }
+    XDestroyImage(img);
+    return out;
 }
 
 Rgb Desktop::waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout) {

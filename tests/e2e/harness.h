@@ -88,17 +88,20 @@ class Desktop {
     void move(Window w, int x, int y);
     std::pair<int, int> size(Window w);
     void click(Window w, int x, int y, int button = 1);
-    // A button held down at a point, and let go wherever the pointer is.
-    void press(Window w, int x, int y, int button = 1);
-    void release(int button = 1);
     // One key pressed and released, by its X name ("Delete").
     void key(Window w, const std::string& keysym);
     void pointer(Window w, int x, int y);
     void type(Window w, const std::string& text);
     void close(Window w); // as a window manager's close button does
+    // A button held down at a point until release(); moves in between drag.
+    void press(Window w, int x, int y, int button = 1);
+    void release(int button = 1);
+    void focus(Window w); // as a window manager gives it on a click
     Rgb pixel(Window w, int x, int y);
     // Waits until the pixel shows the colour; the last colour seen.
     Rgb waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout = 10s);
+    // A rectangle's pixels, row by row (empty when it cannot be read).
+    std::vector<Rgb> pixels(Window w, int x, int y, int width, int height);
 
   private:
     _XDisplay* dpy_ = nullptr;
