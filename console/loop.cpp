@@ -1,8 +1,8 @@
 #include "console/loop.h"
 
-#include "common/frame_pacer.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "common/window_pass.h"
 #include "console/companion.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
@@ -14,16 +14,7 @@
 #include "console/text_entry.h"
 #include "console/window_3d.h"
 
-#include <iterator>
-
 namespace {
-
-struct WindowEntry {
-    sf::RenderWindow* window;
-    void (*dispatch)(const sf::Event&);
-    void (*draw)();
-    bool (*animating)(); // something on it moves by itself; nullptr: never
-};
 
 // Events are taken in this order.
 const WindowEntry windows[] = {
@@ -43,25 +34,7 @@ FramePacer pacer;
 } // namespace
 
 void orviloPass() {
-    int events = 0;
-    for (const WindowEntry& w : windows)
-        events += drain(*w.window, w.dispatch);
-
-    // Asked of every window before any draws: drawing one may settle what
-    // another would ask (the shared text cursor).
-    const bool refresh = pacer.refreshDue();
-    bool need[std::size(windows)];
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-        const WindowEntry& w = windows[i];
-        need[i] = w.window->isOpen() && (events > 0 || refresh || (w.animating && w.animating()));
-    }
-    bool drew = false;
-    for (int i : drawOrder) {
-        if (!need[i]) continue;
-        windows[i].draw();
-        drew = true;
-    }
-    pacer.endPass(drew);
+    windowPass(windows, drawOrder, pacer);
     reapCompanions();
 }
 

@@ -20,7 +20,10 @@ struct OscMessage {
 class OscReceiver {
   public:
     OscReceiver() {
-        server_ = lo_server_new_with_proto(nullptr, LO_UDP, nullptr);
+        // The library picks a random port; under load it now and then meets
+        // one that is taken.
+        for (int attempt = 0; attempt < 20 && !server_; ++attempt)
+            server_ = lo_server_new_with_proto(nullptr, LO_UDP, quiet);
         if (server_) lo_server_add_method(server_, nullptr, nullptr, &OscReceiver::handle, this);
     }
     ~OscReceiver() {
@@ -57,6 +60,7 @@ class OscReceiver {
     void clear() { messages_.clear(); }
 
   private:
+    static void quiet(int, const char*, const char*) {}
     template <class T> static T copyOf(const char* raw) {
         T v;
         std::memcpy(&v, raw, sizeof v);
