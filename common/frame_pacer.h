@@ -9,8 +9,8 @@
 class FramePacer {
   public:
     static constexpr float framesPerSecond = 60;
-    static constexpr int pollMilliseconds = 10;
-    static constexpr int refreshMilliseconds = 250;
+    static constexpr int pollMilliseconds = 20;
+    static constexpr int refreshMilliseconds = 500;
 
     // True once per refresh period: every open window should be drawn.
     bool refreshDue();

@@ -181,3 +181,8 @@ void end3DFrame() {
     win3D.popGLStates();
     win3D.setActive(false);
 }
+
+bool view3DAnimating() {
+    return sf::Mouse::isButtonPressed(sf::Mouse::Left) ||
+           sf::Mouse::isButtonPressed(sf::Mouse::Right);
+}

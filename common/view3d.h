@@ -37,6 +37,10 @@ void onMouseMove3(sf::Event event);
 // Every frame of win3D in which the left button is down.
 void onButtonPressed3();
 
+// The view moves by itself while a button is held: the arrows turn the camera
+// (left) and the console's held tools turn the scene (right).
+bool view3DAnimating();
+
 // Frame bracket of win3D. begin: context current, library states saved, the
 // three clears, camera, current colour and fill style. end: the polled arrows,
 // shown, states restored, context released.

@@ -22,7 +22,7 @@ const WindowEntry windows[] = {
     {&winInput, dispatchInput, inputDraw, inpCurseurChanging},
     {&winInputFile, dispatchInputFile, fileDraw, inpCurseurChanging},
     {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, nullptr},
-    {&win3D, dispatch3D, draw3D, [] { return true; }},
+    {&win3D, dispatch3D, draw3D, view3DAnimating},
     {&winParam, dispatchParam, paramDraw, inpCurseurChanging},
 };
 // Frames are drawn in this order: the 3D window last, its vertical

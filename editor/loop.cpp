@@ -13,7 +13,7 @@ namespace {
 // Events and frames in this order.
 const WindowEntry windows[] = {
     {&winCreate, dispatchCreate, createDraw, createAnimating},
-    {&win3D, dispatch3D, draw3D, [] { return true; }},
+    {&win3D, dispatch3D, draw3D, view3DAnimating},
 };
 constexpr int drawOrder[] = {0, 1};
 
