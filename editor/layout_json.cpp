@@ -109,7 +109,8 @@ std::string layoutJson(const std::vector<nSpeaker>& table, const std::string& na
         {"Description", "quenlay layout " + name},
         {"LoudspeakerLayout", {{"Name", name}, {"Loudspeakers", speakers}}},
     };
-    return root.dump(jsonIndent) + "\n";
+    // A name that is not UTF-8 must not stop the save.
+    return root.dump(jsonIndent, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 JsonImport layoutFromJson(const std::string& text) {
