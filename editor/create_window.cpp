@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/ui.h"
+#include "editor/clashes.h"
 #include "editor/drawables.h"
 #include "editor/faust_gen.h"
 #include "editor/globals.h"
@@ -23,6 +24,7 @@ const sf::Color black(0, 0, 0, 255);
 const sf::Color white(255, 255, 255, 255);
 const sf::Color red(255, 0, 0, 255);
 const sf::Color blue(0, 0, 255, 255);
+const sf::Color orange(255, 140, 0, 255); // an output or channel another row shares
 
 std::string fixed3(float value) {
     char text[64];
@@ -638,14 +640,22 @@ void tableauDraw(sf::RenderTarget& target) {
 }
 
 void tableauDrawValue(sf::RenderTarget& target) {
+    const std::vector<RowClash> clashes = clashingCells(tabSpeaker);
     for (int i = 0; i < visibleRows; ++i) {
         const int t = i + offsetTableau;
         if (!validRow(t)) continue;
         const nSpeaker& s = tabSpeaker[static_cast<std::size_t>(t)];
         const float y = static_cast<float>(firstRowY + rowHeight * i);
-        tableauValue.setFillColor(t == curSelect ? red : black);
+        const bool selected = t == curSelect;
+        const RowClash clash = clashes[static_cast<std::size_t>(t)];
+        const auto colour = [&](bool clashing) {
+            return selected ? red : clashing ? orange : black;
+        };
+        tableauValue.setFillColor(colour(clash.sortie));
         drawCell(target, std::to_string(s.sortie), 782, y);
+        tableauValue.setFillColor(colour(clash.canal));
         drawCell(target, std::to_string(s.canal), 814, y);
+        tableauValue.setFillColor(colour(false));
         drawCell(target, fixed3(s.y), 872, y);
         drawCell(target, fixed3(s.z), 930, y);
         drawCell(target, fixed3(s.x), 990, y);

@@ -2,20 +2,25 @@
 
 #include "common/numbers.h"
 #include "common/text_file.h"
+#include "editor/clashes.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 #include "editor/html_export.h"
+#include "editor/layout_json.h"
 #include "editor/plan_mapping.h"
 
+#include <filesystem>
 #include <iostream>
 #include <locale>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 constexpr std::string_view layoutExtension = ".spc";
+constexpr std::string_view jsonExtension = ".json";
 constexpr std::size_t fieldCount = 5;
 
 // Nothing unless the line holds exactly five numeric fields.
@@ -39,6 +44,41 @@ void startPlane(float z) {
     std::cout << "nsp.z :" << z << std::endl;
 }
 
+void clearLayout() {
+    tabSpeaker.clear();
+    newPlan.clear();
+    newBoxPlan.clear();
+}
+
+void appendSpeaker(const nSpeaker& s) {
+    tabSpeaker.push_back(s);
+    // A plane per run of equal heights, in file order.
+    if (newPlan.empty() || s.z != newPlan.back()) startPlane(s.z);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// A layout made elsewhere; on any fault the table stays as it was.
+void importJson(const std::string& path) {
+    std::cout << "file :" << path << std::endl;
+    const std::optional<std::string> content = readWholeFile(path);
+    if (!content) {
+        std::cerr << fileError << std::endl;
+        return;
+    }
+    const JsonImport imported = layoutFromJson(*content);
+    if (const auto* error = std::get_if<JsonError>(&imported)) {
+        std::cerr << path << " : " << error->message << std::endl;
+        return;
+    }
+    clearLayout();
+    for (const nSpeaker& s : std::get<std::vector<nSpeaker>>(imported))
+        appendSpeaker(s);
+}
+
 } // namespace
 
 std::string layoutText(const std::vector<nSpeaker>& table) {
@@ -53,7 +93,12 @@ std::string layoutText(const std::vector<nSpeaker>& table) {
 void saveSpace() {
     const std::string path = dspFilePath(layoutExtension);
     std::cout << "file :" << path << std::endl;
-    if (!newFileString.empty()) writeDspFile(path, layoutText(tabSpeaker));
+    if (!newFileString.empty()) {
+        for (const std::string& warning : clashWarnings(tabSpeaker))
+            std::cerr << warning << std::endl;
+        if (writeDspFile(path, layoutText(tabSpeaker)))
+            writeDspFile(dspFilePath(jsonExtension), layoutJson(tabSpeaker, newFileString));
+    }
     saveTableauHtml();
 }
 
@@ -61,15 +106,17 @@ void loadSpace() {
     const std::string path = dspFilePath(layoutExtension);
     std::cout << "file :" << path << std::endl;
     if (newFileString.empty()) return;
+    if (!fileExists(path)) {
+        const std::string jsonPath = dspFilePath(jsonExtension);
+        if (fileExists(jsonPath)) return importJson(jsonPath);
+    }
     const std::optional<std::string> content = readWholeFile(path);
     if (!content) {
         std::cerr << fileError << std::endl;
         return;
     }
 
-    tabSpeaker.clear();
-    newPlan.clear();
-    newBoxPlan.clear();
+    clearLayout();
     std::string_view rest = *content;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = rest.find('\n');
@@ -84,8 +131,6 @@ void loadSpace() {
                       << std::endl;
             continue;
         }
-        tabSpeaker.push_back(*record);
-        // A plane per run of equal heights, in file order.
-        if (newPlan.empty() || record->z != newPlan.back()) startPlane(record->z);
+        appendSpeaker(*record);
     }
 }

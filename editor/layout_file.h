@@ -10,10 +10,11 @@
 // The file's text for a table; floats in the stream's default notation.
 std::string layoutText(const std::vector<nSpeaker>& table);
 
-// Writes the layout named in the file-name box, then its HTML table.
+// Writes the layout named in the file-name box, the same as JSON (NAME.json),
+// then its HTML table; shared outputs and channels are reported, not refused.
 void saveSpace();
 
 // Replaces the table with the named layout and rebuilds the planes from its
-// heights. A layout that cannot be read changes nothing; a malformed line is
-// skipped with a message.
+// heights. Without NAME.spc, NAME.json is imported. A layout that cannot be
+// read changes nothing; a malformed line is skipped with a message.
 void loadSpace();

@@ -17,7 +17,7 @@ TEST_F(Layout, TwoSpeakersAreWrittenAsFiveCommaTerminatedFieldsPerLine) {
     saveSpace();
     EXPECT_EQ(readDsp("duo.spc"), "1,1,-0.5,0.25,0,\n2,2,0.5,0.25,0,\n");
     EXPECT_EQ(out.lines(), std::vector<std::string>{"file :" + dspPath("duo.spc")});
-    EXPECT_EQ(dspListing(), (std::vector<std::string>{"duo.html", "duo.spc"}));
+    EXPECT_EQ(dspListing(), (std::vector<std::string>{"duo.html", "duo.json", "duo.spc"}));
 }
 
 TEST_F(Layout, ASavedTableReadsBackInOrderRoundedToSixDigits) {

@@ -1,0 +1,130 @@
+// Layouts from other spatial-audio tools opened in the real editor, shared
+// outputs shown in orange and reported, and the JSON written back on save.
+
+#include "tests/e2e/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr const char* editorTitle = "Espace";
+const Rgb background{19, 37, 53};
+
+// Clicks of the editor window, as laid out at its start-up size.
+constexpr int fileBoxX = 600, fileBoxY = 520;
+constexpr int saveX = 685, openX = 655, buttonsY = 485;
+constexpr int outputCellX0 = 760, outputCellX1 = 780; // left of the output column's anchor
+constexpr int firstRowY = 556, rowHeight = 24;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// Whether the output cell of a visible row shows a plainly orange stroke.
+bool orangeOutput(Desktop& screen, Window w, int row) {
+    const int top = firstRowY + rowHeight * row;
+    for (const Rgb& c :
+         screen.pixels(w, outputCellX0, top + 1, outputCellX1 - outputCellX0, rowHeight - 6))
+        if (c.r > 200 && c.g > 110 && c.g < 175 && c.b < 70) return true;
+    return false;
+}
+
+bool darkOutput(Desktop& screen, Window w, int row) {
+    const int top = firstRowY + rowHeight * row;
+    for (const Rgb& c :
+         screen.pixels(w, outputCellX0, top + 1, outputCellX1 - outputCellX0, rowHeight - 6))
+        if (c.r < 70 && c.g < 70 && c.b < 70) return true;
+    return false;
+}
+
+void typeName(Desktop& screen, Program& editor, Window w, const std::string& name) {
+    screen.click(w, fileBoxX, fileBoxY);
+    ASSERT_TRUE(editor.waitLine("mouse x: " + std::to_string(fileBoxX)));
+    screen.type(w, name);
+}
+
+// Four speakers at the corners (outputs 1, 2, 3, 3) and an imaginary one below.
+const char* quadJson = R"({
+  "Name": "quad", "Description": "a square and a clash",
+  "LoudspeakerLayout": {"Name": "quad", "Loudspeakers": [
+    {"Azimuth": 45, "Elevation": 0, "Radius": 2, "IsImaginary": false, "Channel": 1, "Gain": 1},
+    {"Azimuth": -45, "Elevation": 0, "Radius": 2, "IsImaginary": false, "Channel": 2, "Gain": 1},
+    {"Azimuth": 0, "Elevation": -90, "Radius": 9, "IsImaginary": true, "Channel": 0, "Gain": 0},
+    {"Azimuth": 135, "Elevation": 0, "Radius": 2, "IsImaginary": false, "Channel": 3, "Gain": 1},
+    {"Azimuth": -135, "Elevation": 0, "Radius": 2, "IsImaginary": false, "Channel": 3, "Gain": 1}
+  ]}})";
+
+TEST(EditorJson, AJsonLayoutOpensShowsItsClashesAndIsSavedBothWays) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    Installation inst;
+    const std::string dsp = inst.home() + "/orvilo/DSP/";
+    writeFile(dsp + "quad.json", quadJson);
+    writeFile(dsp + "broken.json", R"({"LoudspeakerLayout": {"Loudspeakers": [)");
+
+    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
+    const auto found = screen.findWindow(editorTitle, editor.pid());
+    ASSERT_TRUE(found) << editor.err();
+    const Window w = *found;
+    screen.move(w, 0, 0);
+    ASSERT_EQ(screen.waitPixel(w, 1040, 10, background), background);
+
+    typeName(screen, editor, w, "quad");
+    screen.click(w, openX, buttonsY);
+    ASSERT_TRUE(editor.waitLine("file :" + dsp + "quad.json")) << editor.err();
+    EXPECT_TRUE(editor.waitLine("nsp.z :0"));
+
+    // Four rows; the two sharing output 3 in orange, the others not.
+    EXPECT_TRUE(waitFor([&] { return orangeOutput(screen, w, 2) && orangeOutput(screen, w, 3); }));
+    EXPECT_TRUE(darkOutput(screen, w, 0));
+    EXPECT_FALSE(orangeOutput(screen, w, 0));
+    EXPECT_FALSE(darkOutput(screen, w, 4) || orangeOutput(screen, w, 4));
+
+    // A broken file is reported and the table stays.
+    typeName(screen, editor, w, "broken");
+    screen.click(w, openX, buttonsY);
+    EXPECT_TRUE(waitFor([&] {
+        return editor.err().find(dsp + "broken.json : Disposition JSON illisible") !=
+               std::string::npos;
+    })) << editor.err();
+    std::this_thread::sleep_for(300ms); // a frame or two after the failed load
+    EXPECT_TRUE(orangeOutput(screen, w, 3));
+
+    // Saved back: the clash reported, the layout file and the JSON both written.
+    typeName(screen, editor, w, "quad");
+    screen.click(w, saveX, buttonsY);
+    ASSERT_TRUE(editor.waitLine("file :" + dsp + "quad.spc"));
+    EXPECT_TRUE(waitFor([&] {
+        return editor.err().find("Sortie 3 en double : lignes 3, 4\n") != std::string::npos;
+    })) << editor.err();
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(dsp + "quad.html"); }));
+    EXPECT_EQ(readFile(dsp + "quad.spc"), "1,1,1,-1,0,\n2,2,1,1,0,\n3,3,-1,-1,0,\n3,3,-1,1,0,\n");
+    const std::string json = readFile(dsp + "quad.json");
+    EXPECT_EQ(json.find("true"), std::string::npos) << json; // the imaginary speaker is gone
+    EXPECT_NE(json.find("\"Azimuth\": 135.0"), std::string::npos) << json;
+
+    screen.close(w);
+    EXPECT_EQ(editor.waitExit(), 0) << editor.err();
+}
+
+} // namespace
