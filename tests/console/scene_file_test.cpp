@@ -144,6 +144,26 @@ TEST_F(SceneFile, MalformedLinesAreSkippedWithTheirLineNumber) {
     }
 }
 
+// Just above the smallest normal float, a coordinate is saved as a subnormal.
+TEST_F(SceneFile, CoordinatesTooSmallForANormalFloatLoadAndRoundTrip) {
+    writeFile("tiny", "0,0,0,0,1.1754944e-38,\n1,2,1e-40,-1e-50,0,\n");
+    Capture out;
+    Capture err(std::cerr);
+    open("tiny");
+    EXPECT_EQ(err.text(), "");
+    ASSERT_EQ(tabEntree.size(), 2u);
+    EXPECT_EQ(tabEntree[0].z, 1.1754944e-38f);
+    EXPECT_EQ(tabEntree[1].x, 1e-40f);
+    EXPECT_EQ(tabEntree[1].y, 0.0f);
+    save("tiny");
+    EXPECT_EQ(file("tiny"), "0,0,0,0,1.17549e-38,\n1,2,9.99995e-41,-0,0,\n");
+    tabEntree.clear();
+    open("tiny");
+    EXPECT_EQ(err.text(), "");
+    ASSERT_EQ(tabEntree.size(), 2u);
+    EXPECT_EQ(tabEntree[0].z, 1.17549e-38f);
+}
+
 TEST_F(SceneFile, TextAfterTheFifthCommaIsIgnored) {
     writeFile("tail", "4,1,0.5,0,0,\r\n5,2,0,0,0,comment\n");
     Capture out;

@@ -86,6 +86,16 @@ TEST_F(Layout, ADataPathThatIsNotADirectoryIsReported) {
     EXPECT_EQ(err.text(), errorLine + errorLine); // the layout, then its HTML table
 }
 
+TEST_F(Layout, CoordinatesTooSmallForANormalFloatLoad) {
+    writeDsp("tiny.spc", "1,1,1.17549e-38,1e-40,-1e-50,\n");
+    newFileString = "tiny";
+    Capture out;
+    Capture err(std::cerr);
+    loadSpace();
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(tabSpeaker, (std::vector<nSpeaker>{{1, 1, 1.17549e-38f, 1e-40f, 0}}));
+}
+
 TEST_F(Layout, OneLineFileTracesTheLineItsFieldsAndItsPlane) {
     writeDsp("one.spc", "3,4,0.1,0.2,0.3,\n");
     newFileString = "one";
