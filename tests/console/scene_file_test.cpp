@@ -4,6 +4,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -237,6 +238,17 @@ TEST_F(SceneFile, SaveThatCannotWriteReportsIt) {
         EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
         EXPECT_EQ(tabEntree.size(), 1u);
     }
+}
+
+TEST_F(SceneFile, SaveOverAReadOnlySceneIsRefusedAndKeepsIt) {
+    writeFile("kept", "1,1,1,1,1,\n");
+    ASSERT_EQ(chmod((dir / "orvilo/kept.obj").c_str(), 0444), 0);
+    tabEntree = {object(7, 0, 0.5f)};
+    Capture out;
+    Capture err(std::cerr);
+    save("kept");
+    EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
+    EXPECT_EQ(file("kept"), "1,1,1,1,1,\n");
 }
 
 TEST_F(SceneFile, SaveReplacesAnExistingFileWhole) {
