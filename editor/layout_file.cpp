@@ -1,5 +1,6 @@
 #include "editor/layout_file.h"
 
+#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "editor/dsp_dir.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,11 +33,16 @@ std::optional<nSpeaker> readRecord(std::string_view line) {
     return nSpeaker{*sortie, *canal, *x, *y, *z};
 }
 
-void startPlane(float z) {
-    newPlan.push_back(z);
-    newBoxPlan.push_back(loadedPlaneBox(z));
-    posRightRed = rightRedOfLoadedPlane(z);
-    planActif = z;
+// The table and planes a file gives, kept apart until it proves usable.
+struct Loaded {
+    std::vector<nSpeaker> table;
+    std::vector<float> planes;
+    std::vector<sf::Vector2f> boxes;
+};
+
+void startPlane(Loaded& loaded, float z) {
+    loaded.planes.push_back(z);
+    loaded.boxes.push_back(loadedPlaneBox(z));
     std::cout << "nsp.z :" << z << std::endl;
 }
 
@@ -67,9 +74,7 @@ void loadSpace() {
         return;
     }
 
-    tabSpeaker.clear();
-    newPlan.clear();
-    newBoxPlan.clear();
+    Loaded loaded;
     std::string_view rest = *content;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = rest.find('\n');
@@ -84,8 +89,21 @@ void loadSpace() {
                       << std::endl;
             continue;
         }
-        tabSpeaker.push_back(*record);
+        loaded.table.push_back(*record);
         // A plane per run of equal heights, in file order.
-        if (newPlan.empty() || record->z != newPlan.back()) startPlane(record->z);
+        if (loaded.planes.empty() || record->z != loaded.planes.back())
+            startPlane(loaded, record->z);
+    }
+    // The wrong file chosen must not cost the user the table on screen.
+    if (loaded.table.empty() && !content->empty()) {
+        std::cerr << noValidLine(path) << std::endl;
+        return;
+    }
+    tabSpeaker = std::move(loaded.table);
+    newPlan = std::move(loaded.planes);
+    newBoxPlan = std::move(loaded.boxes);
+    if (!newPlan.empty()) {
+        posRightRed = rightRedOfLoadedPlane(newPlan.back());
+        planActif = newPlan.back();
     }
 }

@@ -14,6 +14,6 @@ std::string layoutText(const std::vector<nSpeaker>& table);
 void saveSpace();
 
 // Replaces the table with the named layout and rebuilds the planes from its
-// heights. A layout that cannot be read changes nothing; a malformed line is
-// skipped with a message.
+// heights. A layout that cannot be read, or that holds text but no valid
+// line, changes nothing; a malformed line is skipped with a message.
 void loadSpace();

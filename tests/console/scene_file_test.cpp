@@ -196,6 +196,40 @@ TEST_F(SceneFile, FailedOpenKeepsTheScene) {
     EXPECT_TRUE(daw.drain().empty());
 }
 
+// Opening the wrong file must not empty the scene on screen.
+TEST_F(SceneFile, AFileWithoutAValidLineKeepsTheScene) {
+    const struct {
+        const char* what;
+        std::string content;
+        int lines;
+    } cases[] = {
+        {"a blank line", "\n", 1},
+        {"prose", "Dear DAW,\nplease pan.", 2},
+        {"a layout's header", "sortie,canal\n1,2,0,0,0,9,\n", 2},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("wrong", c.content);
+        tabEntree = {object(1, 2, 0.5f), object(3, 4)};
+        objActif = 1;
+        Capture out;
+        Capture err(std::cerr);
+        open("wrong");
+        ASSERT_EQ(tabEntree.size(), 2u);
+        EXPECT_EQ(tabEntree[0].x, 0.5f);
+        EXPECT_EQ(tabEntree[1].track, 3);
+        EXPECT_EQ(objActif, 1);
+        const std::string path = dir.path() + "/orvilo/wrong.obj";
+        std::string want;
+        for (int i = 1; i <= c.lines; ++i)
+            want += "Ligne " + std::to_string(i) + " ignorée dans " + path + "\n";
+        want += "Aucune ligne valide dans " + path + " : rien n'est chargé.\n";
+        EXPECT_EQ(err.text(), want);
+    }
+    EXPECT_TRUE(daw.drain().empty());
+}
+
 TEST_F(SceneFile, EmptySceneSavesAnEmptyFileThatOpensEmpty) {
     writeFile("empty", "1,1,1,1,1,\n2,2,2,2,2,\n");
     Capture out;

@@ -193,6 +193,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFailure,
                                            FailedLoad{"Unreadable", "folder", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Opening the wrong file must not empty the table on screen.
+TEST_F(Layout, AFileWithoutAValidLineKeepsTheTableAndThePlanes) {
+    const struct {
+        const char* what;
+        std::string content;
+        int lines;
+    } cases[] = {
+        {"a blank line", "\n", 1},
+        {"a scene's short lines", "3,1,0.5,-0.25\n4,1,0,", 2},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDsp("wrong.spc", c.content);
+        const std::vector<nSpeaker> table = {{1, 2, 0.5f, 0.5f, 0.25f}};
+        tabSpeaker = table;
+        newPlan = {0.25f};
+        newBoxPlan = {{550, 173.75f}};
+        planActif = 0.25f;
+        posRightRed = {615, 173.75f};
+        newFileString = "wrong";
+        Capture out;
+        Capture err(std::cerr);
+        loadSpace();
+        EXPECT_EQ(tabSpeaker, table);
+        EXPECT_EQ(newPlan, std::vector<float>{0.25f});
+        EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 173.75f}}));
+        EXPECT_EQ(planActif, 0.25f);
+        EXPECT_EQ(posRightRed, sf::Vector2f(615, 173.75f));
+        const auto errors = err.lines();
+        ASSERT_EQ(errors.size(), static_cast<std::size_t>(c.lines) + 1);
+        EXPECT_EQ(errors.back(),
+                  "Aucune ligne valide dans " + dspPath("wrong.spc") + " : rien n'est chargé.");
+    }
+}
+
 TEST_F(Layout, LoadingAnEmptyFileEmptiesTheTableAndThePlanes) {
     writeDsp("blank.spc", "");
     tabSpeaker = {{1, 2, 0, 0, 0}};
