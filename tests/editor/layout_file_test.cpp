@@ -2,6 +2,9 @@
 
 #include "tests/editor/editor_home.h"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -124,6 +127,32 @@ TEST_F(Layout, EachRunOfEqualHeightsStartsAPlaneAndTheLastOneIsActive) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("nsp.z :", 0) == 0; }),
               3);
+}
+
+// Heights far outside the room keep their value; only their boxes are held
+// off screen at a place a float can hold.
+TEST_F(Layout, HeightsFarOutsideTheRoomPutTheirBoxesFarOffScreen) {
+    const float heights[] = {1e37f, -1e37f, 3.4028235e38f, -3.4028235e38f, 1.7e36f};
+    for (const float z : heights) {
+        SCOPED_TRACE(z);
+        std::ostringstream line;
+        line << std::setprecision(9) << "1,1,0,0," << z << ",\n";
+        writeDsp("far.spc", line.str());
+        newFileString = "far";
+        Capture out;
+        loadSpace();
+        ASSERT_EQ(tabSpeaker.size(), 1u);
+        EXPECT_EQ(tabSpeaker[0].z, z);
+        EXPECT_EQ(newPlan, std::vector<float>{z});
+        EXPECT_EQ(planActif, z);
+        ASSERT_EQ(newBoxPlan.size(), 1u);
+        for (const sf::Vector2f p : {newBoxPlan[0], posRightRed}) {
+            EXPECT_TRUE(std::isfinite(p.y));
+            EXPECT_TRUE(z > 0 ? p.y < -1e5f : p.y > 1e5f) << p.y;
+        }
+        EXPECT_EQ(newBoxPlan[0].x, 550);
+        EXPECT_EQ(posRightRed.x, 615);
+    }
 }
 
 TEST_F(Layout, MalformedLinesAreSkippedAndNamedOnStandardError) {
