@@ -13,6 +13,7 @@ packages=(
   libsfml-dev libglu1-mesa-dev liblo-dev libx11-dev libxtst-dev
   googletest libgtest-dev
   xvfb libgl1-mesa-dri fonts-liberation librsvg2-bin faust
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
