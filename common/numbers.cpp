@@ -25,6 +25,8 @@ std::optional<float> leadingFloat(std::string_view text) {
     char* end = nullptr;
     errno = 0;
     const float v = std::strtof(begin, &end);
-    if (end == begin || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    // An underflow is reported as a range error too, yet its result is the
+    // nearest float (0 included), which the writers themselves produce.
+    if (end == begin || !std::isfinite(v)) return std::nullopt;
     return v;
 }

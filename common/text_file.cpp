@@ -3,40 +3,106 @@
 #include <iostream>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-bool writeFileAtomic(const std::string& path, const std::string& content) {
-    std::string pattern = path + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return false;
-    bool ok = true;
+namespace {
+
+constexpr int maxLinks = 40; // the kernel's own limit for one path
+
+std::string directoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a path finally names, its symbolic links followed one by one (a
+// relative link counts from its own directory); nothing for a loop.
+std::optional<std::string> finalTarget(std::string path) {
+    for (int i = 0; i <= maxLinks; ++i) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[PATH_MAX];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return std::nullopt;
+        const std::string link(target, static_cast<size_t>(n));
+        path = link[0] == '/' ? link : directoryOf(path) + "/" + link;
+    }
+    return std::nullopt;
+}
+
+// Root passes every permission check, so a file without any write bit counts
+// as read-only for everyone: the user made it so on purpose.
+bool mayReplace(const std::string& path, const struct stat& st) {
+    return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool writeAll(int fd, const std::string& content) {
     const char* data = content.data();
     size_t left = content.size();
-    while (ok && left > 0) {
+    while (left > 0) {
         const ssize_t n = write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-        } else {
-            data += n;
-            left -= static_cast<size_t>(n);
+            return false;
         }
+        data += n;
+        left -= static_cast<size_t>(n);
     }
-    // mkstemp creates 0600; a data file should have the usual permissions.
+    return true;
+}
+
+// Only root can hand a replaced file back to its owner; for anyone else the
+// new file stays theirs, as any editor's save would leave it.
+void keepOwner(int fd, const struct stat& st) {
+    if (st.st_uid != geteuid() || st.st_gid != getegid()) {
+        [[maybe_unused]] const int refused = fchown(fd, st.st_uid, st.st_gid);
+    }
+}
+
+// The new name is only durable once its directory is.
+bool syncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Some file systems cannot sync a directory and say so with EINVAL.
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool writeFileAtomic(const std::string& path, const std::string& content) {
+    const std::optional<std::string> target = finalTarget(path);
+    if (!target) return false;
+    struct stat st;
+    const bool exists = stat(target->c_str(), &st) == 0;
+    if (exists ? !mayReplace(*target, st) : errno != ENOENT) return false;
     const mode_t mask = umask(0);
     umask(mask);
-    if (ok) ok = fchmod(fd, 0666 & ~mask) == 0;
+    const mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~mask;
+
+    std::string pattern = *target + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, content);
+    if (ok && exists) keepOwner(fd, st);
+    if (ok) ok = fchmod(fd, mode) == 0;
     if (ok) ok = fsync(fd) == 0;
     if (close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(name.data(), path.c_str()) == 0;
-    if (!ok) unlink(name.data());
-    return ok;
+    if (ok) ok = std::rename(name.data(), target->c_str()) == 0;
+    if (!ok) {
+        unlink(name.data());
+        return false;
+    }
+    return syncDirectory(directoryOf(*target));
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {

@@ -7,8 +7,11 @@
 #include <vector>
 
 // Writes the whole content to a temporary file beside path, then renames it
-// over path, so a failed write never leaves a truncated file behind.
-// False (and path untouched) when any step fails.
+// over path, so a failed write never leaves a truncated file behind. A
+// symbolic link is written through to its target; an existing file keeps its
+// mode and is refused when the user may not write it. Both the file and its
+// directory are synced before success is reported. False when any step fails
+// (path untouched unless only the final directory sync failed).
 bool writeFileAtomic(const std::string& path, const std::string& content);
 
 // The whole file, or nothing when it cannot be opened or read to its end

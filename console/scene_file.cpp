@@ -83,6 +83,11 @@ void openSpace() {
         else
             std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;
     }
+    // The wrong file chosen must not cost the user the scene on screen.
+    if (scene.empty() && !content->empty()) {
+        std::cerr << noValidLine(path) << std::endl;
+        return;
+    }
     tabEntree = std::move(scene);
     if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
     // The DAW's panners would otherwise keep the previous scene's positions.

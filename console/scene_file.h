@@ -6,6 +6,6 @@
 void saveSpace();
 
 // Replaces the object list with the file's objects and sends each of them.
-// A file that cannot be read leaves the list as it was and sends nothing; a
-// malformed line is skipped and reported.
+// A file that cannot be read, or that holds text but no valid line, leaves the
+// list as it was and sends nothing; a malformed line is skipped and reported.
 void openSpace();

@@ -1,5 +1,6 @@
 #include "editor/layout_file.h"
 
+#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/text_file.h"
 #include "editor/clashes.h"
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -36,24 +38,32 @@ std::optional<nSpeaker> readRecord(std::string_view line) {
     return nSpeaker{*sortie, *canal, *x, *y, *z};
 }
 
-void startPlane(float z) {
-    newPlan.push_back(z);
-    newBoxPlan.push_back(loadedPlaneBox(z));
-    posRightRed = rightRedOfLoadedPlane(z);
-    planActif = z;
-    std::cout << "nsp.z :" << z << std::endl;
-}
+// The table and planes a file gives, kept apart until it proves usable.
+struct Loaded {
+    std::vector<nSpeaker> table;
+    std::vector<float> planes;
+    std::vector<sf::Vector2f> boxes;
 
-void clearLayout() {
-    tabSpeaker.clear();
-    newPlan.clear();
-    newBoxPlan.clear();
-}
+    void append(const nSpeaker& s) {
+        table.push_back(s);
+        // A plane per run of equal heights, in file order.
+        if (planes.empty() || s.z != planes.back()) {
+            planes.push_back(s.z);
+            boxes.push_back(loadedPlaneBox(s.z));
+            std::cout << "nsp.z :" << s.z << std::endl;
+        }
+    }
+};
 
-void appendSpeaker(const nSpeaker& s) {
-    tabSpeaker.push_back(s);
-    // A plane per run of equal heights, in file order.
-    if (newPlan.empty() || s.z != newPlan.back()) startPlane(s.z);
+// The loaded layout replaces the table and the planes; the last plane is active.
+void install(Loaded&& loaded) {
+    tabSpeaker = std::move(loaded.table);
+    newPlan = std::move(loaded.planes);
+    newBoxPlan = std::move(loaded.boxes);
+    if (!newPlan.empty()) {
+        posRightRed = rightRedOfLoadedPlane(newPlan.back());
+        planActif = newPlan.back();
+    }
 }
 
 bool fileExists(const std::string& path) {
@@ -74,9 +84,10 @@ void importJson(const std::string& path) {
         std::cerr << path << " : " << error->message << std::endl;
         return;
     }
-    clearLayout();
+    Loaded loaded;
     for (const nSpeaker& s : std::get<std::vector<nSpeaker>>(imported))
-        appendSpeaker(s);
+        loaded.append(s);
+    install(std::move(loaded));
 }
 
 } // namespace
@@ -116,7 +127,7 @@ void loadSpace() {
         return;
     }
 
-    clearLayout();
+    Loaded loaded;
     std::string_view rest = *content;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = rest.find('\n');
@@ -131,6 +142,12 @@ void loadSpace() {
                       << std::endl;
             continue;
         }
-        appendSpeaker(*record);
+        loaded.append(*record);
     }
+    // The wrong file chosen must not cost the user the table on screen.
+    if (loaded.table.empty() && !content->empty()) {
+        std::cerr << noValidLine(path) << std::endl;
+        return;
+    }
+    install(std::move(loaded));
 }

@@ -16,5 +16,6 @@ void saveSpace();
 
 // Replaces the table with the named layout and rebuilds the planes from its
 // heights. Without NAME.spc, NAME.json is imported. A layout that cannot be
-// read changes nothing; a malformed line is skipped with a message.
+// read, or that holds text but no valid line, changes nothing; a malformed
+// line is skipped with a message.
 void loadSpace();

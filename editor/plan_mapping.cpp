@@ -2,6 +2,8 @@
 
 #include "editor/globals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float planLeft = 646, planTopOffset = 11, planWidth = 396, planHeightOffset = 385;
@@ -13,9 +15,12 @@ constexpr float cursorBoxGap = 20;
 
 constexpr float loadedBoxX = 550, loadedRightRedX = 615;
 constexpr double loadedSpan = 410, loadedTop = 20;
+// Far off any screen, yet small enough that the pixel row fits a float.
+constexpr double mappedHeightLimit = 1e6;
 
 float loadedPlaneY(float z) {
-    return static_cast<float>((1 - z) * 0.5 * loadedSpan + loadedTop);
+    const double h = std::clamp(static_cast<double>(z), -mappedHeightLimit, mappedHeightLimit);
+    return static_cast<float>((1 - h) * 0.5 * loadedSpan + loadedTop);
 }
 
 } // namespace

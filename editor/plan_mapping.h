@@ -46,7 +46,8 @@ sf::Vector2f cursorPosition(float offset);
 sf::Vector2f cursorPlaneBox(sf::Vector2f cursor, sf::Vector2f scale);
 sf::Vector2f rightRedBesideCursor(sf::Vector2f cursor);
 
-// A loaded plane's box and the marker beside it.
+// A loaded plane's box and the marker beside it; a height far outside the
+// room puts them far off screen, at a finite place.
 sf::Vector2f loadedPlaneBox(float z);
 sf::Vector2f rightRedOfLoadedPlane(float z);
 

@@ -14,6 +14,7 @@ packages=(
   googletest libgtest-dev
   xvfb libgl1-mesa-dri fonts-liberation librsvg2-bin faust
   nlohmann-json3-dev
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test under a private Xvfb.
+# UndefinedBehaviorSanitizer, runs every test under a private Xvfb, then
+# fuzzes each file reader for a few seconds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-test"
@@ -16,5 +17,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Many GL threads would only slow the software renderer down on two cores.
 export LP_NUM_THREADS=1
 
-cd "$build"
-ctest --output-on-failure --timeout 300
+(cd "$build" && ctest --output-on-failure --timeout 300)
+
+# A few seconds per reader; scripts/fuzz.sh N runs longer.
+if command -v clang++ >/dev/null; then
+  "$top/scripts/fuzz.sh" --seconds 5
+fi

@@ -52,6 +52,95 @@ TEST(AtomicFile, AFailedWriteKeepsWhatWasThere) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+namespace {
+
+mode_t modeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+size_t entries(const std::string& dir) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+} // namespace
+
+// A link stays a link; what it names gets the new content.
+TEST(AtomicFile, WritesThroughSymbolicLinksToTheirTarget) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    std::filesystem::create_directory(dir / "links");
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it names
+        std::string written, target;
+    } cases[] = {
+        {"relative", {{"links/a", "../data/real"}}, "links/a", "data/real"},
+        {"absolute", {{"links/b", dir / "data/real"}}, "links/b", "data/real"},
+        {"chain", {{"links/c", "d"}, {"links/d", "../data/real"}}, "links/c", "data/real"},
+        {"dangling", {{"links/e", "../data/new"}}, "links/e", "data/new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write("data/real", "old\n");
+        for (const auto& [link, to] : c.links)
+            std::filesystem::create_symlink(to, dir / link);
+        ASSERT_TRUE(writeFileAtomic(dir / c.written, c.what));
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
+        EXPECT_EQ(dir.read(c.target), c.what);
+        for (const auto& [link, to] : c.links)
+            std::filesystem::remove(dir / link);
+        std::filesystem::remove(dir / "data/new");
+        EXPECT_EQ(entries(dir / "data"), 1u); // no temporary left beside the target
+        EXPECT_EQ(entries(dir / "links"), 0u);
+    }
+}
+
+TEST(AtomicFile, ALinkLoopIsAFailure) {
+    TempDir dir;
+    std::filesystem::create_symlink("b", dir / "a");
+    std::filesystem::create_symlink("a", dir / "b");
+    EXPECT_FALSE(writeFileAtomic(dir / "a", "x"));
+    EXPECT_EQ(entries(dir.path()), 2u);
+}
+
+TEST(AtomicFile, KeepsTheModeOfTheFileItReplaces) {
+    TempDir dir;
+    for (const mode_t mode : {0600, 0640, 0664, 0755, 0200}) {
+        SCOPED_TRACE(mode);
+        dir.write("f", "old");
+        ASSERT_EQ(chmod((dir / "f").c_str(), mode), 0);
+        ASSERT_TRUE(writeFileAtomic(dir / "f", "new"));
+        EXPECT_EQ(modeOf(dir / "f"), mode);
+        ASSERT_EQ(chmod((dir / "f").c_str(), 0600), 0);
+        EXPECT_EQ(dir.read("f"), "new");
+    }
+    const mode_t mask = umask(022);
+    EXPECT_TRUE(writeFileAtomic(dir / "fresh", "x"));
+    umask(mask);
+    EXPECT_EQ(modeOf(dir / "fresh"), 0644u);
+}
+
+// Even for root, who may write anything, a file without any write bit stays as it is.
+TEST(AtomicFile, RefusesAFileNoOneMayWrite) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    std::filesystem::create_symlink("data/f", dir / "link");
+    for (const mode_t mode : {0444, 0400, 0}) {
+        for (const char* name : {"data/f", "link"}) {
+            SCOPED_TRACE(std::to_string(mode) + " " + name);
+            dir.write("data/f", "kept");
+            ASSERT_EQ(chmod((dir / "data/f").c_str(), mode), 0);
+            EXPECT_FALSE(writeFileAtomic(dir / name, "lost"));
+            EXPECT_EQ(modeOf(dir / "data/f"), mode);
+            ASSERT_EQ(chmod((dir / "data/f").c_str(), 0600), 0);
+            EXPECT_EQ(dir.read("data/f"), "kept");
+            EXPECT_EQ(entries(dir / "data"), 1u);
+        }
+    }
+}
+
 TEST(CommaFields, TakesWhatPrecedesEachCommaAndTracesIt) {
     const std::pair<const char*, std::vector<std::string_view>> cases[] = {
         {"3,1,0.5,-0.25,0,", {"3", "1", "0.5", "-0.25", "0"}},

@@ -4,6 +4,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(SceneFile, MalformedLinesAreSkippedWithTheirLineNumber) {
     }
 }
 
+// Just above the smallest normal float, a coordinate is saved as a subnormal.
+TEST_F(SceneFile, CoordinatesTooSmallForANormalFloatLoadAndRoundTrip) {
+    writeFile("tiny", "0,0,0,0,1.1754944e-38,\n1,2,1e-40,-1e-50,0,\n");
+    Capture out;
+    Capture err(std::cerr);
+    open("tiny");
+    EXPECT_EQ(err.text(), "");
+    ASSERT_EQ(tabEntree.size(), 2u);
+    EXPECT_EQ(tabEntree[0].z, 1.1754944e-38f);
+    EXPECT_EQ(tabEntree[1].x, 1e-40f);
+    EXPECT_EQ(tabEntree[1].y, 0.0f);
+    save("tiny");
+    EXPECT_EQ(file("tiny"), "0,0,0,0,1.17549e-38,\n1,2,9.99995e-41,-0,0,\n");
+    tabEntree.clear();
+    open("tiny");
+    EXPECT_EQ(err.text(), "");
+    ASSERT_EQ(tabEntree.size(), 2u);
+    EXPECT_EQ(tabEntree[0].z, 1.17549e-38f);
+}
+
 TEST_F(SceneFile, TextAfterTheFifthCommaIsIgnored) {
     writeFile("tail", "4,1,0.5,0,0,\r\n5,2,0,0,0,comment\n");
     Capture out;
@@ -171,6 +192,40 @@ TEST_F(SceneFile, FailedOpenKeepsTheScene) {
         EXPECT_EQ(tabEntree[0].x, 0.5f);
         EXPECT_EQ(objActif, 1);
         EXPECT_EQ(err.text(), c.reported ? "Erreur à l'ouverture du fichier!\n" : "");
+    }
+    EXPECT_TRUE(daw.drain().empty());
+}
+
+// Opening the wrong file must not empty the scene on screen.
+TEST_F(SceneFile, AFileWithoutAValidLineKeepsTheScene) {
+    const struct {
+        const char* what;
+        std::string content;
+        int lines;
+    } cases[] = {
+        {"a blank line", "\n", 1},
+        {"prose", "Dear DAW,\nplease pan.", 2},
+        {"a layout's header", "sortie,canal\n1,2,0,0,0,9,\n", 2},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("wrong", c.content);
+        tabEntree = {object(1, 2, 0.5f), object(3, 4)};
+        objActif = 1;
+        Capture out;
+        Capture err(std::cerr);
+        open("wrong");
+        ASSERT_EQ(tabEntree.size(), 2u);
+        EXPECT_EQ(tabEntree[0].x, 0.5f);
+        EXPECT_EQ(tabEntree[1].track, 3);
+        EXPECT_EQ(objActif, 1);
+        const std::string path = dir.path() + "/orvilo/wrong.obj";
+        std::string want;
+        for (int i = 1; i <= c.lines; ++i)
+            want += "Ligne " + std::to_string(i) + " ignorée dans " + path + "\n";
+        want += "Aucune ligne valide dans " + path + " : rien n'est chargé.\n";
+        EXPECT_EQ(err.text(), want);
     }
     EXPECT_TRUE(daw.drain().empty());
 }
@@ -217,6 +272,17 @@ TEST_F(SceneFile, SaveThatCannotWriteReportsIt) {
         EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
         EXPECT_EQ(tabEntree.size(), 1u);
     }
+}
+
+TEST_F(SceneFile, SaveOverAReadOnlySceneIsRefusedAndKeepsIt) {
+    writeFile("kept", "1,1,1,1,1,\n");
+    ASSERT_EQ(chmod((dir / "orvilo/kept.obj").c_str(), 0444), 0);
+    tabEntree = {object(7, 0, 0.5f)};
+    Capture out;
+    Capture err(std::cerr);
+    save("kept");
+    EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
+    EXPECT_EQ(file("kept"), "1,1,1,1,1,\n");
 }
 
 TEST_F(SceneFile, SaveReplacesAnExistingFileWhole) {

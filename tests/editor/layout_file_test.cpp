@@ -2,6 +2,9 @@
 
 #include "tests/editor/editor_home.h"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -86,6 +89,16 @@ TEST_F(Layout, ADataPathThatIsNotADirectoryIsReported) {
     EXPECT_EQ(err.text(), errorLine + errorLine); // the layout, then its HTML table
 }
 
+TEST_F(Layout, CoordinatesTooSmallForANormalFloatLoad) {
+    writeDsp("tiny.spc", "1,1,1.17549e-38,1e-40,-1e-50,\n");
+    newFileString = "tiny";
+    Capture out;
+    Capture err(std::cerr);
+    loadSpace();
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(tabSpeaker, (std::vector<nSpeaker>{{1, 1, 1.17549e-38f, 1e-40f, 0}}));
+}
+
 TEST_F(Layout, OneLineFileTracesTheLineItsFieldsAndItsPlane) {
     writeDsp("one.spc", "3,4,0.1,0.2,0.3,\n");
     newFileString = "one";
@@ -114,6 +127,32 @@ TEST_F(Layout, EachRunOfEqualHeightsStartsAPlaneAndTheLastOneIsActive) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("nsp.z :", 0) == 0; }),
               3);
+}
+
+// Heights far outside the room keep their value; only their boxes are held
+// off screen at a place a float can hold.
+TEST_F(Layout, HeightsFarOutsideTheRoomPutTheirBoxesFarOffScreen) {
+    const float heights[] = {1e37f, -1e37f, 3.4028235e38f, -3.4028235e38f, 1.7e36f};
+    for (const float z : heights) {
+        SCOPED_TRACE(z);
+        std::ostringstream line;
+        line << std::setprecision(9) << "1,1,0,0," << z << ",\n";
+        writeDsp("far.spc", line.str());
+        newFileString = "far";
+        Capture out;
+        loadSpace();
+        ASSERT_EQ(tabSpeaker.size(), 1u);
+        EXPECT_EQ(tabSpeaker[0].z, z);
+        EXPECT_EQ(newPlan, std::vector<float>{z});
+        EXPECT_EQ(planActif, z);
+        ASSERT_EQ(newBoxPlan.size(), 1u);
+        for (const sf::Vector2f p : {newBoxPlan[0], posRightRed}) {
+            EXPECT_TRUE(std::isfinite(p.y));
+            EXPECT_TRUE(z > 0 ? p.y < -1e5f : p.y > 1e5f) << p.y;
+        }
+        EXPECT_EQ(newBoxPlan[0].x, 550);
+        EXPECT_EQ(posRightRed.x, 615);
+    }
 }
 
 TEST_F(Layout, MalformedLinesAreSkippedAndNamedOnStandardError) {
@@ -182,6 +221,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFailure,
                                            FailedLoad{"MissingFile", "absent", false, true},
                                            FailedLoad{"Unreadable", "folder", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Opening the wrong file must not empty the table on screen.
+TEST_F(Layout, AFileWithoutAValidLineKeepsTheTableAndThePlanes) {
+    const struct {
+        const char* what;
+        std::string content;
+        int lines;
+    } cases[] = {
+        {"a blank line", "\n", 1},
+        {"a scene's short lines", "3,1,0.5,-0.25\n4,1,0,", 2},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDsp("wrong.spc", c.content);
+        const std::vector<nSpeaker> table = {{1, 2, 0.5f, 0.5f, 0.25f}};
+        tabSpeaker = table;
+        newPlan = {0.25f};
+        newBoxPlan = {{550, 173.75f}};
+        planActif = 0.25f;
+        posRightRed = {615, 173.75f};
+        newFileString = "wrong";
+        Capture out;
+        Capture err(std::cerr);
+        loadSpace();
+        EXPECT_EQ(tabSpeaker, table);
+        EXPECT_EQ(newPlan, std::vector<float>{0.25f});
+        EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 173.75f}}));
+        EXPECT_EQ(planActif, 0.25f);
+        EXPECT_EQ(posRightRed, sf::Vector2f(615, 173.75f));
+        const auto errors = err.lines();
+        ASSERT_EQ(errors.size(), static_cast<std::size_t>(c.lines) + 1);
+        EXPECT_EQ(errors.back(),
+                  "Aucune ligne valide dans " + dspPath("wrong.spc") + " : rien n'est chargé.");
+    }
+}
 
 TEST_F(Layout, LoadingAnEmptyFileEmptiesTheTableAndThePlanes) {
     writeDsp("blank.spc", "");

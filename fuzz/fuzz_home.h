@@ -1,0 +1,87 @@
+#pragma once
+// What every harness shares: a private home on a memory file system when
+// there is one, the readers' traces kept off the terminal, and a check that
+// stops the run with the input saved.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+class FuzzHome {
+  public:
+    FuzzHome() {
+        // Every save syncs its file: memory makes a million of them cheap.
+        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/orvilo-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        path_ = pattern;
+        std::filesystem::create_directories(path_ + "/orvilo/DSP");
+    }
+    ~FuzzHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    FuzzHome(const FuzzHome&) = delete;
+    FuzzHome& operator=(const FuzzHome&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Standard output is dropped; standard error is kept per input, to be read.
+class QuietStreams {
+  public:
+    QuietStreams() : out_(std::cout.rdbuf(nullptr)), err_(std::cerr.rdbuf(errors_.rdbuf())) {}
+    ~QuietStreams() {
+        std::cout.rdbuf(out_);
+        std::cout.clear();
+        std::cerr.rdbuf(err_);
+    }
+    QuietStreams(const QuietStreams&) = delete;
+    QuietStreams& operator=(const QuietStreams&) = delete;
+
+    void clear() {
+        std::cout.clear();
+        errors_.str({});
+    }
+    std::string errors() const { return errors_.str(); }
+
+  private:
+    std::ostringstream errors_;
+    std::streambuf* out_;
+    std::streambuf* err_;
+};
+
+inline void writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f || std::fwrite(data, 1, size, f) != size || std::fclose(f) != 0) {
+        std::perror(path.c_str());
+        std::abort();
+    }
+}
+
+// A broken invariant: says which on the real standard error, then aborts so
+// that libFuzzer keeps the input.
+inline void require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+// Saved with six significant digits, a float reads back within this of itself.
+inline bool sameToSixDigits(float a, float b) {
+    const double da = a, db = b;
+    const double scale = std::fmax(std::fabs(da), std::fabs(db));
+    return std::fabs(da - db) <= scale * 5e-6 + 1.5e-45;
+}
