@@ -76,9 +76,13 @@ void endStep() {
     history.commit(current());
 }
 
+bool pressStepOpen() {
+    return history.isOpen() && !run;
+}
+
 void continueRun(RunKind kind, std::int32_t object) {
     const Run next{kind, object};
-    if (history.isOpen() && run == next) return;
+    if (history.isOpen() && (!run || run == next)) return;
     endStep();
     beginStep();
     run = next;

@@ -22,12 +22,18 @@ void beginStep();
 // Closes the open step, kept when it changed the objects.
 void endStep();
 
-// Runs of the same kind on the same object make one step; anything else ends them.
+// Runs of the same kind on the same object make one step; anything else ends
+// them. While a button is held they join its step.
 enum class RunKind { Wheel, TrackTyping };
 void continueRun(RunKind kind, std::int32_t object);
 
-// One action, one step.
+// True while a step opened by beginStep (a press) is open.
+bool pressStepOpen();
+
+// One action, one step; while a button is held it joins the press's step, so
+// a drag stays whole.
 template <class Action> void oneStep(Action action) {
+    if (pressStepOpen()) return action();
     endStep();
     beginStep();
     action();

@@ -343,12 +343,11 @@ void onKeyPressed(sf::Event event) {
     std::cout << "key " << code << std::endl;
     if (const auto h = historyKey(event.key)) return restoreLayout(*h);
     if (code != deleteKey || !validRow(curSelect)) return;
-    endLayoutStep();
-    beginLayoutStep();
-    tabSpeaker.erase(tabSpeaker.begin() + curSelect);
-    tabType = 3;
-    curSelect = noSelection;
-    endLayoutStep();
+    oneLayoutStep([] {
+        tabSpeaker.erase(tabSpeaker.begin() + curSelect);
+        tabType = 3;
+        curSelect = noSelection;
+    });
 }
 
 void onEventResized(sf::Event event) {

@@ -71,9 +71,17 @@ void endLayoutStep() {
     history.commit(current());
 }
 
+void oneLayoutStep(void (*action)()) {
+    if (history.isOpen() && !typing) return action();
+    endLayoutStep();
+    beginLayoutStep();
+    action();
+    endLayoutStep();
+}
+
 void continueCellTyping(int kind, int row) {
     const Cell next{kind, row};
-    if (history.isOpen() && typing == next) return;
+    if (history.isOpen() && (!typing || typing == next)) return;
     endLayoutStep();
     beginLayoutStep();
     typing = next;

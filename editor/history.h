@@ -25,8 +25,12 @@ bool sameLayout(const LayoutState& a, const LayoutState& b);
 void beginLayoutStep();
 // Closes the open step, kept when it changed the table or the planes.
 void endLayoutStep();
-// Typing into the same cell (kind 0 output, 1 channel; row) makes one step.
+// Typing into the same cell (kind 0 output, 1 channel; row) makes one step;
+// while a button is held it joins the press's step.
 void continueCellTyping(int kind, int row);
+
+// One action, one step; while a button is held it joins the press's step.
+void oneLayoutStep(void (*action)());
 
 // Close any open step, then restore the layout before the last step (after the
 // last undone one); the selection is dropped when its row is gone.

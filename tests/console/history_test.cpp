@@ -183,6 +183,19 @@ TEST_F(SceneHistory, ADragIsOneStepAndCtrlZSendsItBack) {
     EXPECT_EQ(scene(), moved);
 }
 
+TEST_F(SceneHistory, KeysAndWheelNotchesDuringADragJoinIt) {
+    tabEntree = {object(0, 0)};
+    dispatchPrincipale(press(topX, topY));
+    dispatchPrincipale(moved(250, topY));
+    dispatchPrincipale(key(sf::Keyboard::Numpad8));
+    dispatchPrincipale(wheel(1, perspX, perspY));
+    dispatchPrincipale(moved(300, topY));
+    dispatchPrincipale(release(300, topY));
+    EXPECT_EQ(sceneUndoCount(), 1u);
+    ASSERT_TRUE(undoScene());
+    EXPECT_EQ(scene(), (std::vector<Sent>{{0, 0, 0, 0}}));
+}
+
 TEST_F(SceneHistory, AWheelRunOnOneObjectIsOneStepEndedByAnyOtherAction) {
     tabEntree = {object(0, 0)};
     objActif = 0;
