@@ -297,9 +297,7 @@ TEST_F(SceneHistory, TrackAndGroupChangesAreStepsAndTypingOneTrackIsOne) {
     EXPECT_TRUE(sent().empty()) << "a group moves nothing";
     // Each track undone: the object's position goes to its track again, and
     // the track it leaves is centred, as a deletion does.
-    const struct {
-        std::int32_t track, left;
-    } afterUndo[] = {{5, 42}, {4, 5}, {3, 4}};
+    const struct { std::int32_t track, left; } afterUndo[] = {{5, 42}, {4, 5}, {3, 4}};
     for (const auto& want : afterUndo) {
         ASSERT_TRUE(undoScene());
         EXPECT_EQ(tabEntree[0].track, want.track);
