@@ -1,6 +1,8 @@
 #include "console/file_window.h"
 
+#include "common/control_keys.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/scene_file.h"
 #include "console/text_entry.h"
 #include "console/window_set.h"
@@ -12,11 +14,13 @@ const sf::Vector2f cursorAt(200, 8);
 constexpr sf::Uint32 carriageReturn = 13;
 constexpr sf::Uint32 lineFeed = 10;
 
+ControlKeys controlKeys; // Ctrl as this window's key events show it
+
 void validateFile() {
     if (flagFileMode)
         saveSpace();
     else
-        openSpace();
+        oneStep(openSpace);
     closeWindow(ConsoleWindow::InputFile);
 }
 } // namespace
@@ -31,6 +35,7 @@ void setupFile() {
 }
 
 void dispatchInputFile(const sf::Event& event) {
+    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::InputFile); break;
     case sf::Event::MouseButtonPressed: onClickInputFile(event); break;

@@ -1,5 +1,7 @@
 #include "console/globals.h"
 
+#include "console/history.h"
+
 std::string defInstall;
 std::string home;
 std::string defGui;
@@ -65,4 +67,5 @@ void resetConsoleModel() {
     apptxt.clear();
     inpIndex = 0;
     flagInpCurseur = false;
+    clearSceneHistory();
 }

@@ -1,7 +1,9 @@
 #include "console/input_window.h"
 
+#include "common/control_keys.h"
 #include "common/numbers.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/objects.h"
 #include "console/text_entry.h"
 #include "console/window_set.h"
@@ -17,6 +19,7 @@ constexpr float numberY = 10;
 const sf::Vector2f cursorAt(120, 12);
 
 float numberAnchor = shownAnchor;
+ControlKeys controlKeys; // Ctrl as this window's key events show it
 
 void showTrack(std::int32_t track, float anchor) {
     inpTextString = std::to_string(track);
@@ -49,9 +52,10 @@ void setupInput() {
 }
 
 void dispatchInput(const sf::Event& event) {
+    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::Input); break;
-    case sf::Event::MouseButtonPressed: onClickInput(event); break;
+    case sf::Event::MouseButtonPressed: oneStep([&event] { onClickInput(event); }); break;
     case sf::Event::TextEntered: newInputText(event); break;
     default: break;
     }
@@ -80,6 +84,8 @@ void newInputText(sf::Event event) {
     // With no object to edit the key is dropped, so the field keeps showing
     // what the text holds.
     if (inpIndex == 1 && !e) return;
+    // The typing into one object's track is one step.
+    if (inpIndex == 1) continueRun(RunKind::TrackTyping, objActif);
     if (!editLine(apptxt, event.text.unicode) || inpIndex != 1) return;
     if (apptxt.empty()) apptxt = "1";
     const auto track = leadingInt(apptxt);

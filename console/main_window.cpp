@@ -1,8 +1,10 @@
 #include "console/main_window.h"
 
+#include "common/control_keys.h"
 #include "console/companion.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
 #include "console/transforms.h"
@@ -27,6 +29,8 @@ constexpr float inpBarTypedY = 4;
 // One marker per view, given each object's group texture in turn: the object
 // record holds no sprites.
 sf::Sprite markerDessus, markerDroite, markerArriere, marker3D;
+
+ControlKeys controlKeys; // Ctrl as the main window's key events show it
 
 struct Bar {
     sf::RectangleShape* shape;
@@ -265,6 +269,7 @@ bool mainAnimating() {
 }
 
 void dispatchPrincipale(const sf::Event& event) {
+    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: winPrincipale.close(); break;
     case sf::Event::Resized: onEventResized(event); break;
@@ -283,6 +288,9 @@ void onClick(sf::Event event) {
     const int x = event.mouseButton.x, y = event.mouseButton.y;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const bool right = event.mouseButton.button == sf::Mouse::Right;
+    // Everything from the press to its release is one step.
+    endStep();
+    beginStep();
 
     if (const auto view = pressView(x, y)) {
         if (*view == View::Perspective)
@@ -302,6 +310,7 @@ void onClick(sf::Event event) {
 
 void onButtonReleased() {
     flagObjActif = false;
+    endStep();
 }
 
 void onMouseMove(sf::Event event) {
@@ -324,22 +333,30 @@ void onButtonPressedOutils() {
 
 void onButtonPressedOutilsAt(int x, int y) {
     const ToolEntry* t = hitZone(toolBar, x, y);
-    if (t && t->repeats) runTool(t->tool, true);
+    if (!t || !t->repeats) return;
+    beginStep(); // the press opened it, unless the button went down elsewhere
+    runTool(t->tool, true);
 }
 
 void onKeyPressed(sf::Event event) {
     const sf::Keyboard::Key key = event.key.code;
     std::cout << "event.key.code " << key << std::endl;
-    if (key == sf::Keyboard::C) return defGrpExpansion(-expansionStep);
-    if (key == sf::Keyboard::E) return defGrpExpansion(expansionStep);
+    if (const auto h = historyKey(event.key)) {
+        const bool restored = *h == HistoryKey::Undo ? undoScene() : redoScene();
+        if (restored && activeObject()) showTrack(objActif);
+        return;
+    }
+    if (key == sf::Keyboard::C) return oneStep([] { defGrpExpansion(-expansionStep); });
+    if (key == sf::Keyboard::E) return oneStep([] { defGrpExpansion(expansionStep); });
     for (const KeyMove& m : keyMoves)
-        if (m.key == key) return nudgeActive(m.dx, m.dy, m.dz);
+        if (m.key == key) return oneStep([&m] { nudgeActive(m.dx, m.dy, m.dz); });
 }
 
 void mouseWheel(sf::Event event) {
     const sf::Event::MouseWheelScrollEvent& w = event.mouseWheelScroll;
     if (w.wheel != sf::Mouse::VerticalWheel) return;
     if (pressView(w.x, w.y) != View::Perspective) return;
+    continueRun(RunKind::Wheel, objActif);
     wheelActive(w.delta);
 }
 

@@ -1,5 +1,6 @@
 #include "console/param_window.h"
 
+#include "common/control_keys.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/osc.h"
@@ -16,6 +17,7 @@ constexpr float hostAnchor = 378; // right edge of the host text + 2
 constexpr float portAnchor = 458;
 constexpr float textY = 92;
 constexpr float cursorY = 94;
+ControlKeys controlKeys; // Ctrl as this window's key events show it
 } // namespace
 
 void setupParam() {
@@ -32,6 +34,7 @@ void openParam() {
 }
 
 void dispatchParam(const sf::Event& event) {
+    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::Param); break;
     case sf::Event::TextEntered: newParamText(event); break;

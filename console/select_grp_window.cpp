@@ -3,6 +3,7 @@
 #include "common/ui.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/objects.h"
 #include "console/window_set.h"
 
@@ -21,7 +22,7 @@ void openSelectGrp() {
 void dispatchSelectGrp(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::SelectGrp); break;
-    case sf::Event::MouseButtonPressed: onClickSelectGrp(event); break;
+    case sf::Event::MouseButtonPressed: oneStep([&event] { onClickSelectGrp(event); }); break;
     default: break;
     }
 }

@@ -1,11 +1,13 @@
 #include "editor/create_window.h"
 
+#include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/ui.h"
 #include "editor/clashes.h"
 #include "editor/drawables.h"
 #include "editor/faust_gen.h"
 #include "editor/globals.h"
+#include "editor/history.h"
 #include "editor/layout_file.h"
 #include "editor/plan_mapping.h"
 #include "editor/speaker_table.h"
@@ -38,6 +40,16 @@ bool validRow(int row) {
 
 bool activePlane() {
     return planActif != noPlane;
+}
+
+ControlKeys controlKeys; // Ctrl as the window's key events show it
+
+// Undo and redo move the table and planes under the typing: it stops, and the
+// plane read-out follows the restored plane.
+void restoreLayout(HistoryKey key) {
+    if (!(key == HistoryKey::Undo ? undoLayout() : redoLayout())) return;
+    tabType = 3;
+    coordYString = activePlane() ? fixed3(planActif) : std::string();
 }
 
 // ---- Click rules ----
@@ -306,6 +318,9 @@ std::vector<CreateAction> createActionsAt(const sf::Event::MouseButtonEvent& pre
 void onClick(sf::Event event) {
     const sf::Event::MouseButtonEvent press = event.mouseButton;
     printClickTrace(press);
+    // Everything from the press to its release is one step.
+    endLayoutStep();
+    beginLayoutStep();
     // Each rule sees what the earlier ones changed (a chosen plane, say).
     for (const CreateRule& rule : createRules)
         if (ruleHolds(rule, press)) act(rule.action, press);
@@ -313,6 +328,7 @@ void onClick(sf::Event event) {
 
 void onButtonReleased() {
     flagObjActif = flagCurseurV = flagSlider = false;
+    endLayoutStep();
 }
 
 void onMouseMove(sf::Event event) {
@@ -327,10 +343,13 @@ void onMouseMove(sf::Event event) {
 void onKeyPressed(sf::Event event) {
     const int code = static_cast<int>(event.key.code);
     std::cout << "key " << code << std::endl;
+    if (const auto h = historyKey(event.key)) return restoreLayout(*h);
     if (code != deleteKey || !validRow(curSelect)) return;
-    tabSpeaker.erase(tabSpeaker.begin() + curSelect);
-    tabType = 3;
-    curSelect = noSelection;
+    oneLayoutStep([] {
+        tabSpeaker.erase(tabSpeaker.begin() + curSelect);
+        tabType = 3;
+        curSelect = noSelection;
+    });
 }
 
 void onEventResized(sf::Event event) {
@@ -362,6 +381,8 @@ void mouseWheel(sf::Event event) {
 void tableauTxtS(sf::Event event) {
     const sf::Uint32 c = event.text.unicode;
     if (c >= firstNonAscii) return;
+    // The typing into one cell is one step.
+    if ((tabType == 0 || tabType == 1) && validRow(tabId)) continueCellTyping(tabType, tabId);
     editTyped(c);
     switch (tabType) {
     case 0:
@@ -390,6 +411,7 @@ void defPlan() {
 }
 
 void dispatchCreate(const sf::Event& event) {
+    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: winCreate.close(); break;
     case sf::Event::Resized: {

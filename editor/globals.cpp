@@ -1,5 +1,7 @@
 #include "editor/globals.h"
 
+#include "editor/history.h"
+
 std::string home;
 std::string defGui;
 
@@ -57,4 +59,5 @@ void resetEditorModel() {
     oldWinSizeY = 846;
     scaleX = scaleY = 1;
     winCreateHeight = 846;
+    clearLayoutHistory();
 }

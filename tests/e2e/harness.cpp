@@ -239,6 +239,21 @@ void Desktop::key(Window w, const std::string& keysym) {
     XSync(dpy_, False);
 }
 
+void Desktop::keyWith(Window w, const std::string& modifier, const std::string& keysym) {
+    XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    const KeyCode held = XKeysymToKeycode(dpy_, XStringToKeysym(modifier.c_str()));
+    const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+    XTestFakeKeyEvent(dpy_, held, True, CurrentTime);
+    XSync(dpy_, False);
+    std::this_thread::sleep_for(20ms);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XSync(dpy_, False);
+    std::this_thread::sleep_for(20ms);
+    XTestFakeKeyEvent(dpy_, held, False, CurrentTime);
+    XSync(dpy_, False);
+}
+
 void Desktop::type(Window w, const std::string& text) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
     for (char c : text) {

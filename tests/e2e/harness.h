@@ -90,6 +90,8 @@ class Desktop {
     void click(Window w, int x, int y, int button = 1);
     // One key pressed and released, by its X name ("Delete").
     void key(Window w, const std::string& keysym);
+    // The same with a modifier held around it ("Control_L", "z").
+    void keyWith(Window w, const std::string& modifier, const std::string& keysym);
     void pointer(Window w, int x, int y);
     void type(Window w, const std::string& text);
     void close(Window w); // as a window manager's close button does

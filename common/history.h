@@ -1,0 +1,67 @@
+#pragma once
+// Undo and redo over whole snapshots of a program's model. A step runs from
+// begin() to commit(); only steps that changed something are kept.
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <utility>
+
+constexpr std::size_t historyDepth = 1000; // steps kept for undo
+
+template <class State> class History {
+  public:
+    using Same = bool (*)(const State&, const State&);
+
+    explicit History(Same same, std::size_t depth = historyDepth) : same_(same), depth_(depth) {}
+
+    // Opens a step from the state before it; a step already open stays as it is.
+    void begin(const State& before) {
+        if (!open_) open_ = before;
+    }
+    bool isOpen() const { return open_.has_value(); }
+
+    // Closes the open step. A step that changed nothing leaves no trace; any
+    // other drops the steps that were undone.
+    void commit(const State& after) {
+        if (!open_) return;
+        State before = std::move(*open_);
+        open_.reset();
+        if (same_(before, after)) return;
+        done_.push_back(std::move(before));
+        undone_.clear();
+        if (done_.size() > depth_) done_.pop_front();
+    }
+
+    // The state to restore, given the current one (kept for the way back);
+    // nothing when there is no step. An open step is dropped first: callers
+    // commit it before.
+    std::optional<State> undo(State current) { return swap(done_, undone_, std::move(current)); }
+    std::optional<State> redo(State current) { return swap(undone_, done_, std::move(current)); }
+
+    std::size_t undoCount() const { return done_.size(); }
+    std::size_t redoCount() const { return undone_.size(); }
+
+    void clear() {
+        done_.clear();
+        undone_.clear();
+        open_.reset();
+    }
+
+  private:
+    std::optional<State> swap(std::deque<State>& from, std::deque<State>& to, State current) {
+        open_.reset();
+        if (from.empty()) return std::nullopt;
+        State target = std::move(from.back());
+        from.pop_back();
+        to.push_back(std::move(current));
+        if (to.size() > depth_) to.pop_front();
+        return target;
+    }
+
+    Same same_;
+    std::size_t depth_;
+    std::optional<State> open_;
+    std::deque<State> done_;   // states before each kept step, oldest first
+    std::deque<State> undone_; // states after each undone step, latest undo last
+};

@@ -1,0 +1,118 @@
+#include "console/history.h"
+
+#include "common/history.h"
+#include "console/globals.h"
+#include "console/osc.h"
+
+#include <optional>
+
+namespace {
+
+// NaN read from a file equals itself here, so an untouched scene stays unchanged.
+bool sameFloat(float a, float b) {
+    return a == b || (a != a && b != b);
+}
+
+bool sameObject(const entree& a, const entree& b) {
+    return a.track == b.track && a.groupe == b.groupe && a.trackAux == b.trackAux &&
+           a.select == b.select && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) &&
+           sameFloat(a.z, b.z) && sameFloat(a.r, b.r) && sameFloat(a.scale, b.scale);
+}
+
+bool samePlace(const entree& a, const entree& b) {
+    return a.track == b.track && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
+}
+
+History<SceneState> history(sameScene);
+
+struct Run {
+    RunKind kind;
+    std::int32_t object;
+    bool operator==(const Run& o) const { return kind == o.kind && object == o.object; }
+};
+std::optional<Run> run; // the run the open step belongs to
+
+SceneState current() {
+    return {tabEntree, objActif};
+}
+
+void restore(SceneState state) {
+    for (size_t i = 0; i < tabEntree.size(); ++i) {
+        entree& e = tabEntree[i];
+        bool stays = false;
+        for (const entree& n : state.objects)
+            stays = stays || n.track == e.track;
+        if (stays) continue;
+        e.x = e.y = e.z = 0;
+        gain(static_cast<std::int32_t>(i));
+    }
+    const std::vector<entree> before = std::move(tabEntree);
+    tabEntree = std::move(state.objects);
+    objActif = state.active;
+    if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
+    flagObjActif = false; // a drag under way does not go on over the restored scene
+    for (size_t i = 0; i < tabEntree.size(); ++i)
+        if (i >= before.size() || !samePlace(before[i], tabEntree[i]))
+            gain(static_cast<std::int32_t>(i));
+}
+
+} // namespace
+
+bool sameScene(const SceneState& a, const SceneState& b) {
+    if (a.objects.size() != b.objects.size()) return false;
+    for (size_t i = 0; i < a.objects.size(); ++i)
+        if (!sameObject(a.objects[i], b.objects[i])) return false;
+    return true;
+}
+
+void beginStep() {
+    if (history.isOpen()) return;
+    run.reset();
+    history.begin(current());
+}
+
+void endStep() {
+    run.reset();
+    history.commit(current());
+}
+
+bool pressStepOpen() {
+    return history.isOpen() && !run;
+}
+
+void continueRun(RunKind kind, std::int32_t object) {
+    const Run next{kind, object};
+    if (history.isOpen() && (!run || run == next)) return;
+    endStep();
+    beginStep();
+    run = next;
+}
+
+bool undoScene() {
+    endStep();
+    auto state = history.undo(current());
+    if (!state) return false;
+    restore(std::move(*state));
+    return true;
+}
+
+bool redoScene() {
+    endStep();
+    auto state = history.redo(current());
+    if (!state) return false;
+    restore(std::move(*state));
+    return true;
+}
+
+void clearSceneHistory() {
+    history.clear();
+    run.reset();
+}
+
+std::size_t sceneUndoCount() {
+    return history.undoCount();
+}
+
+std::size_t sceneRedoCount() {
+    return history.redoCount();
+}

@@ -1,0 +1,117 @@
+#include "editor/history.h"
+
+#include "common/history.h"
+#include "editor/globals.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+bool sameFloat(float a, float b) {
+    return a == b || (a != a && b != b);
+}
+
+bool sameSpeaker(const nSpeaker& a, const nSpeaker& b) {
+    return a.sortie == b.sortie && a.canal == b.canal && sameFloat(a.x, b.x) &&
+           sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
+}
+
+template <class T, class Same>
+bool sameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
+}
+
+History<LayoutState> history(sameLayout);
+
+struct Cell {
+    int kind, row;
+    bool operator==(const Cell& o) const { return kind == o.kind && row == o.row; }
+};
+std::optional<Cell> typing; // the cell the open step types into
+
+LayoutState current() {
+    return {tabSpeaker, newPlan, newBoxPlan, planActif, posRightRed, curSelect};
+}
+
+void restore(LayoutState state) {
+    tabSpeaker = std::move(state.speakers);
+    newPlan = std::move(state.planes);
+    newBoxPlan = std::move(state.boxes);
+    planActif = state.active;
+    posRightRed = state.activeBox;
+    curSelect = state.selected;
+    if (curSelect < 0 || static_cast<std::size_t>(curSelect) >= tabSpeaker.size())
+        curSelect = noSelection;
+    // A drag under way does not go on over the restored layout.
+    flagObjActif = false;
+}
+
+} // namespace
+
+bool sameLayout(const LayoutState& a, const LayoutState& b) {
+    const auto sameBox = [](sf::Vector2f p, sf::Vector2f q) {
+        return sameFloat(p.x, q.x) && sameFloat(p.y, q.y);
+    };
+    return sameList(a.speakers, b.speakers, sameSpeaker) &&
+           sameList(a.planes, b.planes, sameFloat) && sameList(a.boxes, b.boxes, sameBox);
+}
+
+void beginLayoutStep() {
+    if (history.isOpen()) return;
+    typing.reset();
+    history.begin(current());
+}
+
+void endLayoutStep() {
+    typing.reset();
+    history.commit(current());
+}
+
+void oneLayoutStep(void (*action)()) {
+    if (history.isOpen() && !typing) return action();
+    endLayoutStep();
+    beginLayoutStep();
+    action();
+    endLayoutStep();
+}
+
+void continueCellTyping(int kind, int row) {
+    const Cell next{kind, row};
+    if (history.isOpen() && (!typing || typing == next)) return;
+    endLayoutStep();
+    beginLayoutStep();
+    typing = next;
+}
+
+bool undoLayout() {
+    endLayoutStep();
+    auto state = history.undo(current());
+    if (!state) return false;
+    restore(std::move(*state));
+    return true;
+}
+
+bool redoLayout() {
+    endLayoutStep();
+    auto state = history.redo(current());
+    if (!state) return false;
+    restore(std::move(*state));
+    return true;
+}
+
+void clearLayoutHistory() {
+    history.clear();
+    typing.reset();
+}
+
+std::size_t layoutUndoCount() {
+    return history.undoCount();
+}
+
+std::size_t layoutRedoCount() {
+    return history.redoCount();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Undo and redo of the layout: the speaker table and the planes. One step is
+// one user action: a press to its release, a key, the typing into one cell.
+
+#include "editor/speaker.h"
+
+#include <SFML/System/Vector2.hpp>
+#include <cstddef>
+#include <vector>
+
+struct LayoutState {
+    std::vector<nSpeaker> speakers;
+    std::vector<float> planes;
+    std::vector<sf::Vector2f> boxes;
+    float active = 0;       // planActif
+    sf::Vector2f activeBox; // posRightRed
+    int selected = 0;       // curSelect
+};
+
+// True when the table and the planes are the same; choosing a plane or a row
+// alone is no change.
+bool sameLayout(const LayoutState& a, const LayoutState& b);
+
+// A step starts from the layout as it is; a step already open stays open.
+void beginLayoutStep();
+// Closes the open step, kept when it changed the table or the planes.
+void endLayoutStep();
+// Typing into the same cell (kind 0 output, 1 channel; row) makes one step;
+// while a button is held it joins the press's step.
+void continueCellTyping(int kind, int row);
+
+// One action, one step; while a button is held it joins the press's step.
+void oneLayoutStep(void (*action)());
+
+// Close any open step, then restore the layout before the last step (after the
+// last undone one); the selection is dropped when its row is gone.
+// False when there is nothing to undo (redo).
+bool undoLayout();
+bool redoLayout();
+
+void clearLayoutHistory();
+std::size_t layoutUndoCount();
+std::size_t layoutRedoCount();

@@ -1,0 +1,121 @@
+// Undo and redo in the editor with real keys: placements, a drag, a cell edit.
+
+#include "tests/e2e/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr const char* editorTitle = "Espace";
+const Rgb speakerCabinet{43, 52, 64}; // a speaker marker's body
+
+bool waitLineAfter(Program& p, std::size_t from, const std::string& line,
+                   std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        const std::vector<std::string>& lines = p.out();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            if (lines[i] == line) return true;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+void leftClick(Desktop& screen, Program& p, Window w, int x, int y) {
+    const std::size_t mark = p.out().size();
+    screen.click(w, x, y);
+    ASSERT_TRUE(waitLineAfter(p, mark, "mouse x: " + std::to_string(x))) << x << "," << y;
+}
+
+// A key with Ctrl held, and the program's word that it took it.
+void ctrlKey(Desktop& screen, Program& p, Window w, const std::string& keysym, int code) {
+    const std::size_t mark = p.out().size();
+    screen.keyWith(w, "Control_L", keysym);
+    ASSERT_TRUE(waitLineAfter(p, mark, "key " + std::to_string(code))) << keysym;
+}
+
+// Whether the pixel stops showing the colour within a short while.
+bool waitNotPixel(Desktop& screen, Window w, int x, int y, Rgb colour) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    do {
+        if (!(screen.pixel(w, x, y) == colour)) return true;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+constexpr int keyZ = 25, keyY = 24; // sf::Keyboard codes in the key trace
+
+TEST(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    Installation inst;
+    const std::string dsp = inst.home() + "/orvilo/DSP/";
+    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
+    const auto found = screen.findWindow(editorTitle, editor.pid());
+    ASSERT_TRUE(found) << editor.err();
+    const Window w = *found;
+    screen.move(w, 0, 0);
+    ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+
+    screen.click(w, 560, 460, 3); // a plane
+    leftClick(screen, editor, w, 600, 495);
+    leftClick(screen, editor, w, 700, 100);
+    leftClick(screen, editor, w, 800, 200);
+    EXPECT_EQ(screen.waitPixel(w, 794, 191, speakerCabinet), speakerCabinet);
+
+    // The second speaker dragged: one step.
+    std::size_t mark = editor.out().size();
+    screen.press(w, 800, 200);
+    for (int i = 1; i <= 10; ++i) {
+        screen.pointer(w, 800 + 8 * i, 200 + 4 * i);
+        std::this_thread::sleep_for(10ms);
+    }
+    screen.release();
+    ASSERT_TRUE(waitLineAfter(editor, mark, "Window Dessus mouse x: 880"));
+    EXPECT_EQ(screen.waitPixel(w, 874, 231, speakerCabinet), speakerCabinet);
+
+    ctrlKey(screen, editor, w, "z", keyZ); // the drag
+    EXPECT_EQ(screen.waitPixel(w, 794, 191, speakerCabinet), speakerCabinet);
+    EXPECT_TRUE(waitNotPixel(screen, w, 874, 231, speakerCabinet));
+    ctrlKey(screen, editor, w, "z", keyZ); // the second placement
+    EXPECT_TRUE(waitNotPixel(screen, w, 794, 191, speakerCabinet));
+    ctrlKey(screen, editor, w, "y", keyY);
+    EXPECT_EQ(screen.waitPixel(w, 794, 191, speakerCabinet), speakerCabinet);
+
+    // The first row's output typed, then undone; Ctrl+Z typed nothing into it.
+    leftClick(screen, editor, w, 770, 565);
+    screen.type(w, "7");
+    ctrlKey(screen, editor, w, "z", keyZ);
+
+    leftClick(screen, editor, w, 600, 520); // the name
+    screen.type(w, "undo");
+    mark = editor.out().size();
+    leftClick(screen, editor, w, 685, 485); // save
+    ASSERT_TRUE(waitLineAfter(editor, mark, "file :" + dsp + "undo.spc"));
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (!std::filesystem::exists(dsp + "undo.html") && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    screen.close(w);
+    EXPECT_EQ(editor.waitExit(), 0) << editor.err();
+
+    const std::string layout = readFile(dsp + "undo.spc");
+    std::istringstream lines(layout);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1,1", "2,2"})) << layout;
+}
+
+} // namespace
