@@ -7,6 +7,7 @@
 #include "console/globals.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
+#include "console/marker_atlas.h"
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
@@ -111,7 +112,7 @@ int orviloStart(const CommandLine& args) {
     home = absolutePath(args.home);
     defGui = defInstall + "/gui/";
     readParam();
-    if (!loadConsoleAssets()) return exitAssetMissing;
+    if (!loadConsoleAssets() || !buildMarkerAtlas()) return exitAssetMissing;
 
     setupMainWindow();
     setupParam();
