@@ -73,8 +73,12 @@ void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& in
 
 int main(int argc, char** argv) {
     defGui = argc > 1 ? std::string(argv[1]) + "/" : ORVILO_INSTALL_DIR "/gui/";
-    if (!loadConsoleAssets() || !buildMarkerAtlas()) {
+    if (!loadConsoleAssets()) {
         std::fprintf(stderr, "cannot load the GUI assets from %s\n", defGui.c_str());
+        return 1;
+    }
+    if (!buildMarkerAtlas()) {
+        std::fprintf(stderr, "no marker atlas here (shaders or texture size)\n");
         return 1;
     }
     setupMainWindow();

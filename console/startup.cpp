@@ -112,7 +112,8 @@ int orviloStart(const CommandLine& args) {
     home = absolutePath(args.home);
     defGui = defInstall + "/gui/";
     readParam();
-    if (!loadConsoleAssets() || !buildMarkerAtlas()) return exitAssetMissing;
+    if (!loadConsoleAssets()) return exitAssetMissing;
+    buildMarkerAtlas(); // without it the markers are drawn one by one, alike
 
     setupMainWindow();
     setupParam();
