@@ -10,25 +10,27 @@ namespace {
 constexpr unsigned atlasColumns = 8;
 
 // Texture coordinates arrive as a sprite's would reach the graphics card:
-// already divided by the group image's size.
+// already divided by the group image's size. The group comes in the red
+// channel; its cell goes on, the same at every corner.
 const char* const vertexSource = R"(#version 120
+uniform vec4 cells[32];
+varying vec4 cell;
 void main() {
     gl_Position = ftransform();
     gl_TexCoord[0] = gl_MultiTexCoord0;
-    gl_FrontColor = gl_Color;
+    cell = cells[int(gl_Color.r * 255.0 + 0.5)];
 }
 )";
 
-// The group comes in the red channel, the same at every corner. The texel is
-// chosen as nearest filtering with clamping chooses it in a lone texture, so
-// a position on a texel boundary rounds to the same side as a sprite's; an
-// atlas coordinate with the cell's offset added would round differently.
+// The texel is chosen as nearest filtering with clamping chooses it in a lone
+// texture, so a position on a texel boundary rounds to the same side as a
+// sprite's; an atlas coordinate with the cell's offset added would round
+// differently.
 const char* const fragmentSource = R"(#version 120
 uniform sampler2D atlas;
 uniform vec2 atlasSize;
-uniform vec4 cells[32];
+varying vec4 cell;
 void main() {
-    vec4 cell = cells[int(gl_Color.r * 255.0 + 0.5)];
     vec2 texel = clamp(floor(gl_TexCoord[0].xy * cell.zw), vec2(0.0), cell.zw - 1.0);
     gl_FragColor = texture2D(atlas, (cell.xy + texel + 0.5) / atlasSize);
 }
