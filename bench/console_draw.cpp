@@ -14,6 +14,7 @@
 #include <SFML/OpenGL.hpp>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -47,16 +48,20 @@ void frame(sf::RenderTexture& target, Draw draw) {
     target.display();
 }
 
+// Wall time, and the process's processor time (every renderer thread's), which
+// other programs on a busy machine inflate far less.
 struct Timing {
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     long frames = 0;
     double msPerFrame() const { return seconds * 1e3 / static_cast<double>(frames); }
+    double cpuMsPerFrame() const { return cpuSeconds * 1e3 / static_cast<double>(frames); }
 };
 
 void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& into) {
     using Clock = std::chrono::steady_clock;
     glFinish();
     const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     double seconds = 0;
     long frames = 0;
     while (seconds < forSeconds) {
@@ -66,6 +71,7 @@ void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& in
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
     into.seconds += seconds;
+    into.cpuSeconds += static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     into.frames += frames;
 }
 
@@ -90,10 +96,11 @@ int main(int argc, char** argv) {
     }
     target.setActive(true);
 
-    std::printf("%8s | %-27s | %-27s | %s\n", "", "per sprite (former)", "batched (atlas)",
-                "per sprite /");
-    std::printf("%8s | %9s %9s %7s | %9s %9s %7s | %s\n", "objects", "ms/frame", "us/object",
-                "frames", "ms/frame", "us/object", "frames", "batched");
+    std::printf("%8s | %-37s | %-37s | %s\n", "", "per sprite (former)", "batched (atlas)",
+                "per sprite / batched");
+    std::printf("%8s | %9s %9s %9s %7s | %9s %9s %9s %7s | %6s %6s\n", "objects", "ms/frame",
+                "us/object", "cpu ms", "frames", "ms/frame", "us/object", "cpu ms", "frames",
+                "wall", "cpu");
     for (unsigned count : objectCounts) {
         fillScene(count);
         for (Draw draw : {mainContentDrawPerSprite, mainContentDraw})
@@ -105,10 +112,12 @@ int main(int argc, char** argv) {
             measure(target, mainContentDraw, minSeconds / rounds, batched);
         }
         const auto perObject = [count](const Timing& t) { return t.msPerFrame() * 1e3 / count; };
-        std::printf("%8u | %9.3f %9.3f %7ld | %9.3f %9.3f %7ld | %6.1f\n", count,
-                    perSprite.msPerFrame(), perObject(perSprite), perSprite.frames,
-                    batched.msPerFrame(), perObject(batched), batched.frames,
-                    perSprite.msPerFrame() / batched.msPerFrame());
+        std::printf("%8u | %9.3f %9.3f %9.3f %7ld | %9.3f %9.3f %9.3f %7ld | %6.1f %6.1f\n", count,
+                    perSprite.msPerFrame(), perObject(perSprite), perSprite.cpuMsPerFrame(),
+                    perSprite.frames, batched.msPerFrame(), perObject(batched),
+                    batched.cpuMsPerFrame(), batched.frames,
+                    perSprite.msPerFrame() / batched.msPerFrame(),
+                    perSprite.cpuMsPerFrame() / batched.cpuMsPerFrame());
     }
     return 0;
 }

@@ -11,10 +11,10 @@ constexpr unsigned atlasColumns = 8;
 
 // Texture coordinates arrive as a sprite's would reach the graphics card:
 // already divided by the group image's size. The group comes in the red
-// channel; its cell goes on, the same at every corner.
-const char* const vertexSource = R"(#version 120
+// channel and picks its cell for the whole marker.
+const char* const vertexSource = R"(#version 130
 uniform vec4 cells[32];
-varying vec4 cell;
+flat out vec4 cell;
 void main() {
     gl_Position = ftransform();
     gl_TexCoord[0] = gl_MultiTexCoord0;
@@ -26,13 +26,12 @@ void main() {
 // texture, so a position on a texel boundary rounds to the same side as a
 // sprite's; an atlas coordinate with the cell's offset added would round
 // differently.
-const char* const fragmentSource = R"(#version 120
+const char* const fragmentSource = R"(#version 130
 uniform sampler2D atlas;
-uniform vec2 atlasSize;
-varying vec4 cell;
+flat in vec4 cell;
 void main() {
     vec2 texel = clamp(floor(gl_TexCoord[0].xy * cell.zw), vec2(0.0), cell.zw - 1.0);
-    gl_FragColor = texture2D(atlas, (cell.xy + texel + 0.5) / atlasSize);
+    gl_FragColor = texelFetch(atlas, ivec2(cell.xy + texel), 0);
 }
 )";
 
@@ -71,7 +70,6 @@ bool buildMarkerAtlas() {
     markerAtlas.texture.setSmooth(false);
     if (!markerAtlas.sampler.loadFromMemory(vertexSource, fragmentSource)) return false;
     markerAtlas.sampler.setUniform("atlas", sf::Shader::CurrentTexture);
-    markerAtlas.sampler.setUniform("atlasSize", sf::Glsl::Vec2(size));
     markerAtlas.sampler.setUniformArray("cells", cellUniforms.data(), cellUniforms.size());
     markerAtlas.ready = true;
     return true;
