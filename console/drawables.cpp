@@ -12,6 +12,7 @@ sf::ContextSettings settings;
 sf::Font font;
 
 std::array<sf::Texture, 32> tabTexture;
+MarkerAtlas markerAtlas;
 
 sf::Texture imageF1, imageF2, imageF3, imageF4;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;

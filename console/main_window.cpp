@@ -5,6 +5,7 @@
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/history.h"
+#include "console/marker_atlas.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
 #include "console/transforms.h"
@@ -26,9 +27,10 @@ const sf::Vector2f inpBarHome(546, 5);
 constexpr float inpBarAnchor = 551; // right edge + 2 of typed text
 constexpr float inpBarTypedY = 4;
 
-// One marker per view, given each object's group texture in turn: the object
-// record holds no sprites.
-sf::Sprite markerDessus, markerDroite, markerArriere, marker3D;
+// Every marker of a frame, in list order so that later objects cover earlier
+// ones; kept between frames for its capacity.
+sf::VertexArray markerVertices(sf::Triangles);
+sf::Sprite marker; // each marker in turn, without the atlas
 
 ControlKeys controlKeys; // Ctrl as the main window's key events show it
 
@@ -217,6 +219,12 @@ void setupMainWindow() {
 }
 
 void mainContentDraw(sf::RenderTarget& target) {
+    mainBackdropDraw(target);
+    markersDraw(target);
+    activeRingDraw(target);
+}
+
+void mainBackdropDraw(sf::RenderTarget& target) {
     target.draw(menuBar);
     for (const ToolEntry& t : toolBar)
         if (t.sprite != &spaceNew) target.draw(*t.sprite);
@@ -232,23 +240,41 @@ void mainContentDraw(sf::RenderTarget& target) {
     for (const ViewImage& v : viewImages)
         target.draw(*v.sprite);
     target.draw(spaceNew);
+}
 
+void markersDraw(sf::RenderTarget& target) {
+    if (!markerAtlas.ready) return markersDrawPerSprite(target);
+    markerVertices.clear();
     for (const entree& e : tabEntree) {
-        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
+        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no image to show
+        appendMarker(markerVertices, e.groupe, objetCoordToPDessus(e.z, e.x), 1);
+        appendMarker(markerVertices, e.groupe, objetCoordToPDroite(e.z, e.y), 1);
+        appendMarker(markerVertices, e.groupe, objetCoordToPArriere(e.x, e.y), 1);
+        const MarkerPlace p3 = objetCoordToP3D(e.x, e.y, e.z);
+        appendMarker(markerVertices, e.groupe, p3.position, p3.scale);
+    }
+    drawMarkers(target, markerVertices);
+}
+
+void markersDrawPerSprite(sf::RenderTarget& target) {
+    for (const entree& e : tabEntree) {
+        if (e.groupe < 0 || e.groupe >= groupCount) continue;
         const sf::Texture& texture = tabTexture[static_cast<size_t>(e.groupe)];
-        const auto place = [&](sf::Sprite& marker, sf::Vector2f position) {
+        const auto place = [&](sf::Vector2f at, float scale) {
             marker.setTexture(texture, true);
-            marker.setPosition(position);
+            marker.setScale(scale, scale);
+            marker.setPosition(at);
             target.draw(marker);
         };
-        place(markerDessus, objetCoordToPDessus(e.z, e.x));
-        place(markerDroite, objetCoordToPDroite(e.z, e.y));
-        place(markerArriere, objetCoordToPArriere(e.x, e.y));
+        place(objetCoordToPDessus(e.z, e.x), 1);
+        place(objetCoordToPDroite(e.z, e.y), 1);
+        place(objetCoordToPArriere(e.x, e.y), 1);
         const MarkerPlace p3 = objetCoordToP3D(e.x, e.y, e.z);
-        marker3D.setScale(p3.scale, p3.scale);
-        place(marker3D, p3.position);
+        place(p3.position, p3.scale);
     }
+}
 
+void activeRingDraw(sf::RenderTarget& target) {
     if (const entree* active = activeObject()) {
         const entree& e = *active;
         for (const sf::Vector2f at : {objetCoordToPDessus(e.z, e.x), objetCoordToPDroite(e.z, e.y),

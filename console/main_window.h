@@ -43,10 +43,14 @@ struct ToolEntry {
 };
 extern const ToolEntry toolBar[19];
 
-void setupMainWindow();                         // bars, icons, texts and ring, at start-up
-void mainDraw();                                // one frame of winPrincipale
-void mainContentDraw(sf::RenderTarget& target); // everything but clearing and showing
-bool mainAnimating();                           // the right-button repeat runs per frame
+void setupMainWindow();                          // bars, icons, texts and ring, at start-up
+void mainDraw();                                 // one frame of winPrincipale
+void mainContentDraw(sf::RenderTarget& target);  // everything but clearing and showing:
+void mainBackdropDraw(sf::RenderTarget& target); //   bars, icons, texts and view images,
+void markersDraw(sf::RenderTarget& target);      //   every object's four markers, one draw call,
+void activeRingDraw(sf::RenderTarget& target);   //   the active object's rings
+void markersDrawPerSprite(sf::RenderTarget& target); // one draw call per marker: no atlas
+bool mainAnimating();                                // the right-button repeat runs per frame
 void dispatchPrincipale(const sf::Event& event);
 
 void onClick(sf::Event event);

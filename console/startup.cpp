@@ -7,6 +7,7 @@
 #include "console/globals.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
+#include "console/marker_atlas.h"
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
@@ -112,6 +113,7 @@ int orviloStart(const CommandLine& args) {
     defGui = defInstall + "/gui/";
     readParam();
     if (!loadConsoleAssets()) return exitAssetMissing;
+    buildMarkerAtlas(); // without it the markers are drawn one by one, alike
 
     setupMainWindow();
     setupParam();

@@ -1,6 +1,7 @@
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/main_window.h"
+#include "console/marker_atlas.h"
 #include "console/view_mapping.h"
 
 #include <SFML/Graphics.hpp>
@@ -31,10 +32,12 @@ class MainDraw : public ::testing::Test {
         setupMainWindow();
         tabTexture[0] = solid(red);
         tabTexture[1] = solid(green);
+        ASSERT_TRUE(buildMarkerAtlas());
     }
     void TearDown() override {
         resetConsoleModel();
         tabTexture[0] = tabTexture[1] = sf::Texture();
+        markerAtlas.ready = false;
     }
     sf::Image draw(unsigned width = 810, unsigned height = 846) {
         sf::RenderTexture target;
