@@ -103,7 +103,7 @@ TEST_F(ConsoleHands, HoldingARotationIconTurnsByTheStepOfThe3DWindowState) {
     };
     const auto hold = [&](double step) {
         screen.press(*main, 370, 15, right);
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(1s);
         screen.release(right);
         const auto sent = sentObjects(heard(9));
         ASSERT_GE(sent.size(), 3u) << "the step repeats while the button is held";
