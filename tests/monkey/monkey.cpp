@@ -1,5 +1,6 @@
 #include "tests/monkey/monkey.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -55,7 +56,8 @@ const char* const nasty[] = {
 } // namespace
 
 Monkey::Monkey(Desktop& screen, Program& program, Window main, MonkeyPlan plan, std::uint32_t seed)
-    : screen_(screen), program_(program), main_(main), plan_(std::move(plan)), rng_(seed) {}
+    : screen_(screen), program_(program), main_(main), plan_(std::move(plan)), rng_(seed),
+      mainSize_(screen.size(main)) {}
 
 std::vector<Monkey::Target> Monkey::openWindows() {
     std::vector<Target> open{{main_, &plan_.main, true}};
@@ -126,6 +128,7 @@ std::string Monkey::text() {
 
 void Monkey::note(const std::string& what) {
     recent_.push_back(what);
+    journal_ += what + "\n";
     if (recent_.size() > recentKept) recent_.pop_front();
 }
 
@@ -152,6 +155,10 @@ void Monkey::click(const std::vector<Target>& open) {
     const auto [x, y] = pressPoint(t, true);
     const int button = anyButton(rng_);
     note("click " + std::to_string(button) + " " + where(t.kind->title, x, y));
+    lastWindow_ = t.window;
+    lastTitle_ = t.kind->title;
+    lastX_ = x;
+    lastY_ = y;
     screen_.pointer(t.window, x, y);
     screen_.buttonEvent(button, true);
     screen_.buttonEvent(button, false);
@@ -224,9 +231,16 @@ void Monkey::wheel(const std::vector<Target>& open) {
 }
 
 void Monkey::resize() {
-    const bool small = chance(0.3);
-    const int w = small ? uniform(1, 120) : uniform(1, screenWidth);
-    const int h = small ? uniform(1, 120) : uniform(1, screenHeight);
+    // Often back to the first size, where the hot areas are.
+    const int kind = uniform(0, 9);
+    int w = mainSize_.first, h = mainSize_.second;
+    if (kind < 3) {
+        w = uniform(1, 120);
+        h = uniform(1, 120);
+    } else if (kind < 6) {
+        w = uniform(1, screenWidth);
+        h = uniform(1, screenHeight);
+    }
     note("resize \"" + plan_.main.title + "\" to " + std::to_string(w) + " x " + std::to_string(h));
     screen_.resize(main_, w, h);
 }
@@ -238,9 +252,22 @@ void Monkey::closeOne(const std::vector<Target>& open) {
     screen_.close(t.window); // never the main window: that ends the program
 }
 
+void Monkey::again(const std::vector<Target>& open) {
+    const auto same = std::find_if(open.begin(), open.end(),
+                                   [&](const Target& t) { return t.window == lastWindow_; });
+    if (same == open.end() || forbidden(*same, lastX_, lastY_)) return click(open);
+    // The right button half the time: on what the first press placed, it
+    // opens the windows behind it.
+    const int button = chance(0.5) ? 3 : anyButton(rng_);
+    note("again " + std::to_string(button) + " " + where(lastTitle_, lastX_, lastY_));
+    screen_.pointer(lastWindow_, lastX_, lastY_);
+    screen_.buttonEvent(button, true);
+    screen_.buttonEvent(button, false);
+}
+
 int Monkey::run(int count) {
     // Shares of the inputs, in the order of the switch below.
-    std::discrete_distribution<int> action({30, 12, 8, 20, 8, 8, 4, 3});
+    std::discrete_distribution<int> action({30, 12, 8, 20, 8, 8, 4, 3, 12});
     int sent = 0;
     for (; sent < count; ++sent) {
         if (sent % 20 == 0 && program_.waitExit(0ms)) break;
@@ -253,7 +280,8 @@ int Monkey::run(int count) {
         case 4: typeText(open); break;
         case 5: wheel(open); break;
         case 6: resize(); break;
-        default: closeOne(open); break;
+        case 7: closeOne(open); break;
+        default: again(open); break;
         }
         program_.out(); // its traces must never fill the pipe and stall it
         std::this_thread::sleep_for(pace);

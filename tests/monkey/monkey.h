@@ -43,6 +43,8 @@ class Monkey {
     void settle(int width, int height);
     // The last inputs sent, oldest first: a failure's context.
     std::string recent() const;
+    // Every input sent, one a line.
+    const std::string& journal() const { return journal_; }
     // How many inputs went to each window title.
     const std::map<std::string, int>& reached() const { return reached_; }
 
@@ -68,6 +70,7 @@ class Monkey {
     void wheel(const std::vector<Target>& open);
     void resize();
     void closeOne(const std::vector<Target>& open);
+    void again(const std::vector<Target>& open);
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
@@ -77,8 +80,15 @@ class Monkey {
     Window main_;
     MonkeyPlan plan_;
     std::mt19937 rng_;
+    std::pair<int, int> mainSize_; // at the start
     std::deque<std::string> recent_;
     std::map<std::string, int> reached_;
+    std::string journal_;
+    // The last press: a second press there, with another button, reaches
+    // what the first one placed.
+    Window lastWindow_ = 0;
+    std::string lastTitle_;
+    int lastX_ = 0, lastY_ = 0;
 };
 
 // Processes descended from `pid`, nearest first.

@@ -1,6 +1,7 @@
 // Each real program under random input from a printed seed. The count and
 // the seed come from ORVILO_MONKEY_EVENTS (2000 by default) and
 // ORVILO_MONKEY_SEED (the time by default); scripts/monkey.sh sets them.
+// ORVILO_MONKEY_LOG names a directory for the programs' traces.
 
 #include "tests/monkey/monkey.h"
 #include "tests/support/osc_receiver.h"
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -150,6 +152,13 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     // A clean end: exit 0, nothing from the sanitizers (leaks show at exit).
     screen.close(*main);
     EXPECT_EQ(program.waitExit(120s), 0) << context << program.err();
+    if (const char* dir = std::getenv("ORVILO_MONKEY_LOG")) { // for replaying a finding
+        std::ofstream out(std::string(dir) + "/" + setup.program + ".out");
+        for (const std::string& line : program.out())
+            out << line << "\n";
+        std::ofstream(std::string(dir) + "/" + setup.program + ".err") << program.err();
+        std::ofstream(std::string(dir) + "/" + setup.program + ".inputs") << monkey.journal();
+    }
     const std::string& err = program.err();
     for (const char* report : {"ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer"})
         EXPECT_EQ(err.find(report), std::string::npos) << context << err;
@@ -175,10 +184,13 @@ MonkeyPlan consolePlan() {
     MonkeyPlan plan;
     plan.main.title = "Vue de dessus";
     plan.main.hot = consoleBar;
-    // The first object's markers at start-up, then the perspective quadrant.
-    for (const Area& a : {Area{185, 215, 215, 245}, Area{590, 215, 620, 245},
-                          Area{185, 615, 215, 645}, Area{410, 438, 800, 840}})
-        plan.main.hot.push_back(a);
+    // The first object's markers at start-up, several times over: a right
+    // press there opens the input window. Then the perspective quadrant.
+    for (int i = 0; i < 4; ++i)
+        for (const Area& a :
+             {Area{185, 215, 215, 245}, Area{590, 215, 620, 245}, Area{185, 615, 215, 645}})
+            plan.main.hot.push_back(a);
+    plan.main.hot.push_back({410, 438, 800, 840});
     // The editor's icon, and the launcher of another console.
     plan.forbidden = {{635, 3, 661, 27}, {107, 7, 135, 25}};
     const std::vector<Area> arrows3D = {{18, 620, 90, 700}, {18, 710, 90, 790}};
