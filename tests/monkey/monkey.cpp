@@ -13,6 +13,9 @@ constexpr int screenWidth = 2400, screenHeight = 1400; // scripts/xvfb.sh
 // A pause after each input: the program keeps up instead of finding a
 // backlog of thousands of events at once.
 constexpr auto pace = 3ms;
+// Every so many inputs the program must show it has kept up.
+constexpr int heartbeat = 100;
+constexpr auto answerTime = 30s;
 
 const char* const keys[] = {
     "a",       "b",         "c",           "d",        "e",          "f",        "g",
@@ -53,6 +56,17 @@ const char* const nasty[] = {
     "  ",
 };
 
+} // namespace
+
+namespace {
+std::string where(const std::string& title, int x, int y) {
+    return "\"" + title + "\" (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+int anyButton(std::mt19937& rng) {
+    // Left and right most, as users do; 4 to 7 are the two wheels.
+    static const int buttons[] = {1, 1, 1, 1, 3, 3, 3, 2, 4, 5, 6, 7};
+    return buttons[std::uniform_int_distribution<int>(0, int(std::size(buttons)) - 1)(rng)];
+}
 } // namespace
 
 Monkey::Monkey(Desktop& screen, Program& program, Window main, MonkeyPlan plan, std::uint32_t seed)
@@ -138,17 +152,6 @@ std::string Monkey::recent() const {
         all += s + "\n";
     return all;
 }
-
-namespace {
-std::string where(const std::string& title, int x, int y) {
-    return "\"" + title + "\" (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-int anyButton(std::mt19937& rng) {
-    // Left and right most, as users do; 4 to 7 are the two wheels.
-    static const int buttons[] = {1, 1, 1, 1, 3, 3, 3, 2, 4, 5, 6, 7};
-    return buttons[std::uniform_int_distribution<int>(0, int(std::size(buttons)) - 1)(rng)];
-}
-} // namespace
 
 void Monkey::click(const std::vector<Target>& open) {
     const Target& t = pick(open);
@@ -265,12 +268,45 @@ void Monkey::again(const std::vector<Target>& open) {
     screen_.buttonEvent(button, false);
 }
 
+bool Monkey::answers(std::chrono::milliseconds timeout) {
+    const auto [w, h] = screen_.size(main_);
+    const auto [mx, my] = screen_.position(main_);
+    // A point of the main window no other window covers.
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> covers;
+    for (const Target& t : openWindows())
+        if (!t.main) covers.push_back({screen_.position(t.window), screen_.size(t.window)});
+    int x = 0, y = 0;
+    for (int tries = 0; tries < 100; ++tries) {
+        x = uniform(0, std::max(0, w - 1));
+        y = uniform(0, std::max(0, h - 1));
+        bool covered = false;
+        for (const auto& [at, size] : covers)
+            covered = covered || (mx + x >= at.first && mx + x < at.first + size.first &&
+                                  my + y >= at.second && my + y < at.second + size.second);
+        if (!covered) break;
+    }
+    const std::size_t seen = program_.out().size();
+    screen_.pointer(main_, w + 100, h + 100); // off it, so that coming back is a move
+    screen_.pointer(main_, x, y);
+    const std::string trace = "Window Dessus mouse x: " + std::to_string(x);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        const auto& out = program_.out();
+        if (std::find(out.begin() + static_cast<long>(seen), out.end(), trace) != out.end())
+            return true;
+        std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < end);
+    note("no answer to a move to " + where(plan_.main.title, x, y));
+    return false;
+}
+
 int Monkey::run(int count) {
     // Shares of the inputs, in the order of the switch below.
     std::discrete_distribution<int> action({30, 12, 8, 20, 8, 8, 4, 3, 12});
     int sent = 0;
     for (; sent < count; ++sent) {
         if (sent % 20 == 0 && program_.waitExit(0ms)) break;
+        if (sent % heartbeat == 0 && !answers(answerTime)) break;
         const std::vector<Target> open = openWindows();
         switch (action(rng_)) {
         case 0: click(open); break;

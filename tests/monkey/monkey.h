@@ -37,8 +37,12 @@ class Monkey {
     // `main` is the program's main window, at the screen's corner.
     Monkey(Desktop& screen, Program& program, Window main, MonkeyPlan plan, std::uint32_t seed);
 
-    // Sends `count` inputs, fewer when the program ends; how many were sent.
+    // Sends `count` inputs, fewer when the program ends or stops answering;
+    // how many were sent.
     int run(int count);
+    // A pointer move over the main window is traced: true when the trace
+    // came within the time (the program keeps up and is not stuck).
+    bool answers(std::chrono::milliseconds timeout);
     // Buttons and modifiers back up, the main window back to `width` x `height`.
     void settle(int width, int height);
     // The last inputs sent, oldest first: a failure's context.

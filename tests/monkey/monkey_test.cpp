@@ -65,6 +65,24 @@ std::vector<std::string> escapes(const fs::path& dir) {
     return found;
 }
 
+// With ORVILO_MONKEY_LOG set, the run's inputs, the program's traces and,
+// when it still runs, its stack, for replaying a finding.
+void saveLogs(const std::string& name, Program& program, const Monkey& monkey) {
+    const char* dir = std::getenv("ORVILO_MONKEY_LOG");
+    if (!dir) return;
+    const std::string base = std::string(dir) + "/" + name;
+    std::ofstream out(base + ".out");
+    for (const std::string& line : program.out())
+        out << line << "\n";
+    std::ofstream(base + ".err") << program.err();
+    std::ofstream(base + ".inputs") << monkey.journal();
+    if (!program.waitExit(0ms)) {
+        const std::string gdb = "gdb -p " + std::to_string(program.pid()) +
+                                " -batch -ex 'thread apply all bt' > " + base + ".stack 2>&1";
+        if (std::system(gdb.c_str()) != 0) std::cerr << "no stack: " << gdb << std::endl;
+    }
+}
+
 struct Setup {
     std::string program;
     MonkeyPlan plan;
@@ -113,6 +131,7 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     std::cout << std::endl;
     const std::string context =
         "seed " + std::to_string(seed) + ", last inputs:\n" + monkey.recent() + "stderr:\n";
+    if (sent != events) saveLogs(setup.program, program, monkey);
     ASSERT_EQ(sent, events) << context << program.err();
 
     monkey.settle(setup.width, setup.height);
@@ -152,13 +171,7 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     // A clean end: exit 0, nothing from the sanitizers (leaks show at exit).
     screen.close(*main);
     EXPECT_EQ(program.waitExit(120s), 0) << context << program.err();
-    if (const char* dir = std::getenv("ORVILO_MONKEY_LOG")) { // for replaying a finding
-        std::ofstream out(std::string(dir) + "/" + setup.program + ".out");
-        for (const std::string& line : program.out())
-            out << line << "\n";
-        std::ofstream(std::string(dir) + "/" + setup.program + ".err") << program.err();
-        std::ofstream(std::string(dir) + "/" + setup.program + ".inputs") << monkey.journal();
-    }
+    saveLogs(setup.program, program, monkey);
     const std::string& err = program.err();
     for (const char* report : {"ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer"})
         EXPECT_EQ(err.find(report), std::string::npos) << context << err;
