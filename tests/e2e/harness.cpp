@@ -212,7 +212,7 @@ void Desktop::move(Window w, int x, int y) {
 }
 
 std::pair<int, int> Desktop::size(Window w) {
-    XWindowAttributes attr;
+    XWindowAttributes attr{}; // all zero for a window that has gone
     XGetWindowAttributes(dpy_, w, &attr);
     return {attr.width, attr.height};
 }

@@ -69,6 +69,12 @@ int anyButton(std::mt19937& rng) {
 }
 } // namespace
 
+std::pair<int, int> Monkey::sizeOf(Window w) {
+    // A window gone between listing and asking reads as a single pixel.
+    const auto [width, height] = screen_.size(w);
+    return {std::clamp(width, 1, screenWidth), std::clamp(height, 1, screenHeight)};
+}
+
 Monkey::Monkey(Desktop& screen, Program& program, Window main, MonkeyPlan plan, std::uint32_t seed)
     : screen_(screen), program_(program), main_(main), plan_(std::move(plan)), rng_(seed),
       mainSize_(screen.size(main)) {}
@@ -104,7 +110,7 @@ bool Monkey::forbidden(const Target& t, int x, int y) {
 }
 
 std::pair<int, int> Monkey::pressPoint(const Target& t, bool hotShare) {
-    const auto [w, h] = screen_.size(t.window);
+    const auto [w, h] = sizeOf(t.window);
     for (int tries = 0; tries < 1000; ++tries) {
         int x, y;
         if (hotShare && !t.kind->hot.empty() && chance(0.4)) {
@@ -171,7 +177,7 @@ void Monkey::drag(const std::vector<Target>& open) {
     const Target& t = pick(open);
     const auto [x, y] = pressPoint(t, true);
     const int button = chance(0.7) ? 1 : anyButton(rng_);
-    const auto [w, h] = screen_.size(t.window);
+    const auto [w, h] = sizeOf(t.window);
     std::string path = "drag " + std::to_string(button) + " " + where(t.kind->title, x, y);
     screen_.pointer(t.window, x, y);
     screen_.buttonEvent(button, true);
@@ -188,7 +194,7 @@ void Monkey::drag(const std::vector<Target>& open) {
 
 void Monkey::move(const std::vector<Target>& open) {
     const Target& t = pick(open);
-    const auto [w, h] = screen_.size(t.window);
+    const auto [w, h] = sizeOf(t.window);
     const int x = uniform(0, std::max(0, w - 1)), y = uniform(0, std::max(0, h - 1));
     note("move " + where(t.kind->title, x, y));
     screen_.pointer(t.window, x, y);
@@ -269,12 +275,12 @@ void Monkey::again(const std::vector<Target>& open) {
 }
 
 bool Monkey::answers(std::chrono::milliseconds timeout) {
-    const auto [w, h] = screen_.size(main_);
+    const auto [w, h] = sizeOf(main_);
     const auto [mx, my] = screen_.position(main_);
     // A point of the main window no other window covers.
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> covers;
     for (const Target& t : openWindows())
-        if (!t.main) covers.push_back({screen_.position(t.window), screen_.size(t.window)});
+        if (!t.main) covers.push_back({screen_.position(t.window), sizeOf(t.window)});
     int x = 0, y = 0;
     for (int tries = 0; tries < 100; ++tries) {
         x = uniform(0, std::max(0, w - 1));
