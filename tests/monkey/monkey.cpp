@@ -15,7 +15,9 @@ constexpr int screenWidth = 2400, screenHeight = 1400; // scripts/xvfb.sh
 constexpr auto pace = 3ms;
 // Every so many inputs the program must show it has kept up.
 constexpr int heartbeat = 100;
-constexpr auto answerTime = 30s;
+// A loaded machine with software GL under the sanitizers may take tens of
+// seconds to create a GL window; a program stuck for minutes is a finding.
+constexpr auto answerTime = 180s;
 
 const char* const keys[] = {
     "a",       "b",         "c",           "d",        "e",          "f",        "g",
@@ -295,11 +297,16 @@ bool Monkey::answers(std::chrono::milliseconds timeout) {
     screen_.pointer(main_, w + 100, h + 100); // off it, so that coming back is a move
     screen_.pointer(main_, x, y);
     const std::string trace = "Window Dessus mouse x: " + std::to_string(x);
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + timeout;
     do {
         const auto& out = program_.out();
-        if (std::find(out.begin() + static_cast<long>(seen), out.end(), trace) != out.end())
+        if (std::find(out.begin() + static_cast<long>(seen), out.end(), trace) != out.end()) {
+            slowest_ = std::max(
+                slowest_,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             return true;
+        }
         std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < end);
     note("no answer to a move to " + where(plan_.main.title, x, y));

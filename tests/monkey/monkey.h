@@ -43,6 +43,8 @@ class Monkey {
     // A pointer move over the main window is traced: true when the trace
     // came within the time (the program keeps up and is not stuck).
     bool answers(std::chrono::milliseconds timeout);
+    // The longest wait for such a trace, in seconds.
+    double slowest() const { return slowest_; }
     // Buttons and modifiers back up, the main window back to `width` x `height`.
     void settle(int width, int height);
     // The last inputs sent, oldest first: a failure's context.
@@ -89,6 +91,7 @@ class Monkey {
     std::deque<std::string> recent_;
     std::map<std::string, int> reached_;
     std::string journal_;
+    double slowest_ = 0;
     // The last press: a second press there, with another button, reaches
     // what the first one placed.
     Window lastWindow_ = 0;

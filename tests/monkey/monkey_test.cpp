@@ -77,8 +77,12 @@ void saveLogs(const std::string& name, Program& program, const Monkey& monkey) {
     std::ofstream(base + ".err") << program.err();
     std::ofstream(base + ".inputs") << monkey.journal();
     if (!program.waitExit(0ms)) {
-        const std::string gdb = "gdb -p " + std::to_string(program.pid()) +
-                                " -batch -ex 'thread apply all bt' > " + base + ".stack 2>&1";
+        // Its stack, and its sockets' queues: a reply it waits for that the
+        // display never sent shows as empty queues.
+        const std::string pid = std::to_string(program.pid());
+        const std::string gdb = "gdb -p " + pid + " -batch -ex 'thread apply all bt' > " + base +
+                                ".stack 2>&1; ss -xp | grep -e 'pid=" + pid + ",' >> " + base +
+                                ".stack 2>&1";
         if (std::system(gdb.c_str()) != 0) std::cerr << "no stack: " << gdb << std::endl;
     }
 }
@@ -125,7 +129,8 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     const int sent = monkey.run(events);
     const auto seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "monkey: " << sent << " events in " << seconds << " s; windows reached:";
+    std::cout << "monkey: " << sent << " events in " << seconds << " s, slowest answer "
+              << monkey.slowest() << " s; windows reached:";
     for (const auto& [title, count] : monkey.reached())
         std::cout << " \"" << title << "\" " << count;
     std::cout << std::endl;
