@@ -58,9 +58,6 @@ const char* const nasty[] = {
     "  ",
 };
 
-} // namespace
-
-namespace {
 std::string where(const std::string& title, int x, int y) {
     return "\"" + title + "\" (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
@@ -69,6 +66,7 @@ int anyButton(std::mt19937& rng) {
     static const int buttons[] = {1, 1, 1, 1, 3, 3, 3, 2, 4, 5, 6, 7};
     return buttons[std::uniform_int_distribution<int>(0, int(std::size(buttons)) - 1)(rng)];
 }
+
 } // namespace
 
 std::pair<int, int> Monkey::sizeOf(Window w) {
