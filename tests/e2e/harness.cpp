@@ -1,5 +1,6 @@
 #include "tests/e2e/harness.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -211,9 +212,16 @@ void Desktop::move(Window w, int x, int y) {
 }
 
 std::pair<int, int> Desktop::size(Window w) {
-    XWindowAttributes attr;
+    XWindowAttributes attr{}; // all zero for a window that has gone
     XGetWindowAttributes(dpy_, w, &attr);
     return {attr.width, attr.height};
+}
+
+std::pair<int, int> Desktop::position(Window w) {
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &rx, &ry, &child);
+    return {rx, ry};
 }
 
 void Desktop::pointer(Window w, int x, int y) {
@@ -309,6 +317,54 @@ void Desktop::release(int button) {
 
 void Desktop::focus(Window w) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::resize(Window w, int width, int height) {
+    XResizeWindow(dpy_, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(dpy_, False);
+}
+
+void Desktop::buttonEvent(int button, bool down) {
+    XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::keyEvent(const std::string& keysym, bool down) {
+    const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+    if (code == 0) return;
+    XTestFakeKeyEvent(dpy_, code, down ? True : False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void Desktop::typeFast(Window w, const std::string& text) {
+    XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
+    const KeyCode shift = XKeysymToKeycode(dpy_, XK_Shift_L);
+    const KeyCode control = XKeysymToKeycode(dpy_, XK_Control_L);
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        KeySym sym = c; // printable ASCII keysyms are the characters' codes
+        KeyCode modifier = 0;
+        switch (c) {
+        case '\b': sym = XK_BackSpace; break;
+        case '\t': sym = XK_Tab; break;
+        case '\r': sym = XK_Return; break;
+        case 27: sym = XK_Escape; break;
+        case 127: sym = XK_Delete; break;
+        default:
+            if (c < 32) {
+                sym = XK_a + (c - 1);
+                modifier = control;
+            }
+        }
+        const KeyCode code = XKeysymToKeycode(dpy_, sym);
+        if (code == 0) continue;
+        if (!modifier && XkbKeycodeToKeysym(dpy_, code, 0, 0) != sym) modifier = shift;
+        if (modifier) XTestFakeKeyEvent(dpy_, modifier, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+        if (modifier) XTestFakeKeyEvent(dpy_, modifier, False, CurrentTime);
+    }
     XSync(dpy_, False);
 }
 

@@ -87,6 +87,7 @@ class Desktop {
     pid_t windowPid(Window w);
     void move(Window w, int x, int y);
     std::pair<int, int> size(Window w);
+    std::pair<int, int> position(Window w); // of its top-left pixel on the screen
     void click(Window w, int x, int y, int button = 1);
     // One key pressed and released, by its X name ("Delete").
     void key(Window w, const std::string& keysym);
@@ -99,6 +100,14 @@ class Desktop {
     void press(Window w, int x, int y, int button = 1);
     void release(int button = 1);
     void focus(Window w); // as a window manager gives it on a click
+    // As a user's drag of the window's border: the program gets a Resized event.
+    void resize(Window w, int width, int height);
+    // One button or key going down or up where the pointer is, without waiting.
+    void buttonEvent(int button, bool down);
+    void keyEvent(const std::string& keysym, bool down);
+    // Text as a keyboard gives it: shift where the character needs it,
+    // control characters as Control with a letter (or their own key).
+    void typeFast(Window w, const std::string& text);
     Rgb pixel(Window w, int x, int y);
     // Waits until the pixel shows the colour; the last colour seen.
     Rgb waitPixel(Window w, int x, int y, Rgb want, std::chrono::milliseconds timeout = 10s);
