@@ -96,7 +96,8 @@ std::string layoutJson(const std::vector<nSpeaker>& table, const std::string& na
         const double x = s.x, y = s.y, z = s.z;
         const double flat = std::hypot(x, y);
         speakers.push_back({
-            {"Azimuth", roundTo(std::atan2(0.0 - y, x) * degrees, anglePrecision)}, // 180, not -180, behind
+            {"Azimuth",
+             roundTo(std::atan2(0.0 - y, x) * degrees, anglePrecision)}, // 180, not -180, behind
             {"Elevation", roundTo(std::atan2(z, flat) * degrees, anglePrecision)},
             {"Radius", roundTo(std::hypot(flat, z), anglePrecision)},
             {"IsImaginary", false},
