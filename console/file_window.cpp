@@ -62,6 +62,8 @@ void onClickInputFile(sf::Event event) {
 void newInputTextFile(sf::Event event) {
     const sf::Uint32 c = event.text.unicode;
     if (c == carriageReturn || c == lineFeed) return validateFile();
+    // A scene name is a file name in HOME/orvilo: a separator would lead elsewhere.
+    if (c == '/' || c == '\\') return;
     if (!editName(apptxt, c, true)) return;
     if (inpIndex == 1) inpTextFileString = apptxt;
 }

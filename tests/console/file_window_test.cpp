@@ -69,10 +69,12 @@ TEST_F(FileWindow, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
     }
 }
 
-TEST_F(FileWindow, NamesTakeBlanksButNoControlCharacters) {
+TEST_F(FileWindow, NamesTakeBlanksButNoControlCharactersNorSeparators) {
     Capture out;
     onClickInputFile(press(100, 15));
-    type(std::string("my \tsc\x1b") + "ene 2\x7f\x01\b3");
+    type(std::string("../my \tsc\x1b") + "ene\\ 2\x7f\x01\b3");
+    EXPECT_EQ(inpTextFileString, "..my scene 3");
+    type("\b\b\b\b\b\b\b\b\b\b\b\bmy scene 3");
     EXPECT_EQ(inpTextFileString, "my scene 3");
     EXPECT_EQ(apptxt, "my scene 3");
     newInputTextFile(typed(0xE9)); // beyond ASCII
