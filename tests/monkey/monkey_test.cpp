@@ -103,6 +103,8 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     const fs::path root = inst.root(), cwd = root / "cwd";
     fs::create_directories(cwd);
     const Snapshot installBefore = snapshot(inst.install(), "preferences.spc");
+    // Left there by an earlier run, if any: only new ones count.
+    const std::vector<std::string> escapesBefore = escapes(root.parent_path());
     // Libraries write caches under HOME too: it is the private one.
     const std::string home = inst.home();
     const std::vector<std::string> env{"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache",
@@ -186,8 +188,8 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     EXPECT_EQ(snapshot(inst.install(), "preferences.spc"), installBefore);
     EXPECT_EQ(entries(root), (std::vector<std::string>{"cwd", "home", "inst"}));
     EXPECT_TRUE(entries(cwd).empty());
-    for (const fs::path& dir : {root, root.parent_path()})
-        EXPECT_TRUE(escapes(dir).empty()) << escapes(dir).front();
+    EXPECT_TRUE(escapes(root).empty()) << escapes(root).front();
+    EXPECT_EQ(escapes(root.parent_path()), escapesBefore);
 }
 
 // The tool bar's icons but the two that start programs.
