@@ -2,7 +2,7 @@
 // named layout, its plug-in, and the layout read back by a new editor.
 
 #include "bench/faust_arch/faust_runner.h"
-#include "tests/e2e/harness.h"
+#include "tests/e2e/editor_session.h"
 
 #include <cmath>
 #include <filesystem>
@@ -12,31 +12,8 @@
 
 namespace {
 
-constexpr const char* editorTitle = "Espace";
-
 // Colours of the images, from their sources.
 const Rgb boxArrowCell{223, 230, 234}; // a plane box's arrow column
-const Rgb speakerCabinet{43, 52, 64};  // a speaker marker's body
-
-// A line equal to `line` printed after the first `from` lines.
-bool waitLineAfter(Program& p, std::size_t from, const std::string& line,
-                   std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        const std::vector<std::string>& lines = p.out();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i] == line) return true;
-        std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
-}
-
-// A left click, and the program's word that it took it.
-void leftClick(Desktop& screen, Program& p, Window w, int x, int y) {
-    const std::size_t mark = p.out().size();
-    screen.click(w, x, y);
-    ASSERT_TRUE(waitLineAfter(p, mark, "mouse x: " + std::to_string(x))) << x << "," << y;
-}
 
 bool waitFile(const std::string& path, std::chrono::milliseconds timeout = 10s) {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -1,6 +1,6 @@
 // Undo and redo in the editor with real keys: placements, a drag, a cell edit.
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/editor_session.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,27 +9,6 @@
 #include <thread>
 
 namespace {
-
-constexpr const char* editorTitle = "Espace";
-const Rgb speakerCabinet{43, 52, 64}; // a speaker marker's body
-
-bool waitLineAfter(Program& p, std::size_t from, const std::string& line,
-                   std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        const std::vector<std::string>& lines = p.out();
-        for (std::size_t i = from; i < lines.size(); ++i)
-            if (lines[i] == line) return true;
-        std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
-}
-
-void leftClick(Desktop& screen, Program& p, Window w, int x, int y) {
-    const std::size_t mark = p.out().size();
-    screen.click(w, x, y);
-    ASSERT_TRUE(waitLineAfter(p, mark, "mouse x: " + std::to_string(x))) << x << "," << y;
-}
 
 // A key with Ctrl held, and the program's word that it took it.
 void ctrlKey(Desktop& screen, Program& p, Window w, const std::string& keysym, int code) {
