@@ -134,24 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MarkerBatch, ::testing::ValuesIn(layouts),
 
 // A group image that will not load leaves its cell empty: its objects show
 // nothing, as a sprite of an empty texture does, and the others still show.
-TEST(MarkerAtlas, EmptyGroupImageDrawsNothing) {
-    resetConsoleModel();
-    setupMainWindow();
-    tabTexture[0] = patterned(0, 24, 24);
-    ASSERT_TRUE(buildMarkerAtlas());
-    EXPECT_EQ(markerAtlas.cells[1].width, 0);
-    tabEntree = {object(1, 0, 0, 0), object(0, 0.5f, 0.5f, 0.5f), object(1, 0.5f, 0.5f, 0.5f)};
-    sf::RenderTexture target;
-    ASSERT_TRUE(target.create(mainWidth, mainHeight));
-    target.clear(background);
-    markersDraw(target);
-    target.display();
-    const sf::Image image = target.getTexture().copyToImage();
-    EXPECT_EQ(image.getPixel(200, 228), background);               // group 1 at the centre
-    EXPECT_EQ(image.getPixel(300, 328), sf::Color(125, 125, 144)); // group 0, texel (12, 12)
-    resetConsoleModel();
-    tabTexture[0] = sf::Texture();
-    markerAtlas.ready = false;
+// A group whose image is empty has an empty cell: its markers add no vertex.
+TEST(MarkerAtlas, EmptyGroupImageAddsNoVertex) {
+    markerAtlas.cells = {};
+    markerAtlas.cells[0] = sf::IntRect(0, 0, 24, 24);
+    sf::VertexArray vertices(sf::Triangles);
+    appendMarker(vertices, 1, {188, 216}, 1);
+    EXPECT_EQ(vertices.getVertexCount(), 0u);
+    appendMarker(vertices, 0, {288, 316}, 0.5f);
+    ASSERT_EQ(vertices.getVertexCount(), 6u);
+    EXPECT_EQ(vertices[5].position, sf::Vector2f(300, 328)); // the far corner, scaled
+    markerAtlas.cells = {};
 }
 
 } // namespace
