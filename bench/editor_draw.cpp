@@ -2,23 +2,20 @@
 // over four planes.
 // Usage: bench_editor_draw [install directory]   (default: the build's install)
 
+#include "bench/frame_timing.h"
 #include "editor/create_window.h"
 #include "editor/globals.h"
 #include "editor/startup.h"
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <random>
 
 namespace {
 
 constexpr unsigned speakerCounts[] = {0, 64, 512};
 constexpr float planes[] = {-0.5f, 0, 0.5f, 1};
-constexpr double minSeconds = 1.0; // per count, after the warm-up
-constexpr int warmUpFrames = 5;
 
 void fillLayout(unsigned count) {
     std::mt19937 random(count);
@@ -62,29 +59,14 @@ int main(int argc, char** argv) {
 
     // CPU time counts the software renderer's threads too and is steadier
     // than the wall clock on a shared machine.
-    std::printf("%10s %14s %10s %14s %10s\n", "speakers", "ms/frame", "fps", "cpu ms/frame",
-                "frames");
+    std::printf("%10s %14s %10s %14s\n", "speakers", "ms/frame", "fps", "cpu ms/frame");
     for (unsigned count : speakerCounts) {
         fillLayout(count);
-        for (int i = 0; i < warmUpFrames; ++i)
+        const FrameTime t = timeFrames([&] {
             frame(target);
-        glFinish();
-        using Clock = std::chrono::steady_clock;
-        const auto start = Clock::now();
-        const std::clock_t cpuStart = std::clock();
-        long frames = 0;
-        double seconds = 0;
-        while (seconds < minSeconds) {
-            frame(target);
-            ++frames;
-            glFinish(); // count the GPU's share, not only the submission
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        }
-        const double perFrame = seconds / static_cast<double>(frames);
-        const double cpuPerFrame = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC /
-                                   static_cast<double>(frames);
-        std::printf("%10u %14.3f %10.1f %14.3f %10ld\n", count, perFrame * 1e3, 1 / perFrame,
-                    cpuPerFrame * 1e3, frames);
+            glFinish(); // count the renderer's share, not only the submission
+        });
+        std::printf("%10u %14.3f %10.1f %14.3f\n", count, t.wallMs, 1e3 / t.wallMs, t.cpuMs);
     }
     return 0;
 }
