@@ -4,6 +4,7 @@
 // Usage: bench_console_3d [gui directory]   (default: the build's install/gui)
 
 #include "bench/frame_timing.h"
+#include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "console/drawables.h"
@@ -46,6 +47,7 @@ void frame() {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFrameMemory(); // as the programs run
     defGui = argc > 1 ? std::string(argv[1]) + "/" : ORVILO_INSTALL_DIR "/gui/";
     if (!loadConsoleAssets()) {
         std::fprintf(stderr, "cannot load the GUI assets from %s\n", defGui.c_str());

@@ -4,6 +4,7 @@
 // Usage: bench_editor_3d [install directory]   (default: the build's install)
 
 #include "bench/frame_timing.h"
+#include "common/heap.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
@@ -46,6 +47,7 @@ void frame() {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFrameMemory(); // as the programs run
     const std::string install = argc > 1 ? argv[1] : ORVILO_INSTALL_DIR;
     if (quenlayStart({install, "/nonexistent"}) != 0) {
         std::fprintf(stderr, "cannot load the GUI assets from %s/gui\n", install.c_str());

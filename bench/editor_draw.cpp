@@ -3,6 +3,7 @@
 // Usage: bench_editor_draw [install directory]   (default: the build's install)
 
 #include "bench/frame_timing.h"
+#include "common/heap.h"
 #include "editor/create_window.h"
 #include "editor/globals.h"
 #include "editor/startup.h"
@@ -45,6 +46,7 @@ void frame(sf::RenderTexture& target) {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFrameMemory(); // as the programs run
     const std::string install = argc > 1 ? argv[1] : ORVILO_INSTALL_DIR;
     if (quenlayStart({install, "/tmp"}) != 0) {
         std::fprintf(stderr, "cannot load the GUI assets from %s/gui\n", install.c_str());

@@ -1,5 +1,6 @@
 #include "console/loop.h"
 
+#include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "common/window_pass.h"
@@ -39,6 +40,7 @@ void orviloPass() {
 }
 
 int orviloMain(int argc, const char* const* argv) {
+    keepFrameMemory();
     const auto args = parseCommandLine(argc, argv);
     if (!args) return exitUsage;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");

@@ -1,5 +1,6 @@
 #include "editor/loop.h"
 
+#include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "common/window_pass.h"
@@ -26,6 +27,7 @@ void quenlayPass() {
 }
 
 int quenlayMain(int argc, const char* const* argv) {
+    keepFrameMemory();
     const auto args = parseCommandLine(argc, argv);
     if (!args) return exitUsage;
     winCreate.create(sf::VideoMode(createWidth, createHeight, 32), "Espace",
