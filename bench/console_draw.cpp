@@ -1,8 +1,16 @@
 // Time to draw the main window's content with many objects, off screen: the
 // markers batched over the group atlas (today's way) against one sprite per
-// marker (the former way), measured side by side in the same run.
-// Usage: bench_console_draw [gui directory]   (default: the build's install/gui)
+// marker (the former way), measured side by side in the same run. A third way
+// covers the same squares in one colour without blending: what reaching those
+// pixels costs at all on this renderer, the floor for any way of drawing them.
+// Usage: bench_console_draw [--default-heap] [--only former|batched|floor] [gui directory]
+//   gui directory: the build's install/gui by default.
+//   --default-heap: the C library's own heap trimming, as the console ran
+//     before it kept its frame memory.
+//   --only: that way alone, in a process that has drawn no other way (which
+//     changes how the heap behaves with --default-heap).
 
+#include "common/heap.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/main_window.h"
@@ -12,10 +20,13 @@
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -41,6 +52,16 @@ void fillScene(unsigned count) {
 }
 
 using Draw = void (*)(sf::RenderTarget&);
+
+sf::VertexArray floorVertices(sf::Triangles);
+
+void floorDraw(sf::RenderTarget& target) {
+    mainBackdropDraw(target);
+    floorVertices.clear();
+    appendMarkers(floorVertices);
+    target.draw(floorVertices, sf::BlendNone);
+    activeRingDraw(target);
+}
 
 void frame(sf::RenderTexture& target, Draw draw) {
     target.clear(sf::Color(19, 37, 53));
@@ -78,7 +99,28 @@ void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& in
 } // namespace
 
 int main(int argc, char** argv) {
-    defGui = argc > 1 ? std::string(argv[1]) + "/" : ORVILO_INSTALL_DIR "/gui/";
+    constexpr int wayCount = 3;
+    const char* const wayNames[wayCount] = {"former", "batched", "floor"};
+    bool defaultHeap = false;
+    bool runs[wayCount] = {true, true, true};
+    defGui = ORVILO_INSTALL_DIR "/gui/";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--default-heap") {
+            defaultHeap = true;
+        } else if (arg == "--only" && i + 1 < argc) {
+            const std::string only = argv[++i];
+            for (int w = 0; w < wayCount; ++w)
+                runs[w] = only == wayNames[w];
+            if (std::find(std::begin(runs), std::end(runs), true) == std::end(runs)) {
+                std::fprintf(stderr, "--only takes former, batched or floor\n");
+                return 2;
+            }
+        } else {
+            defGui = arg + "/";
+        }
+    }
+    if (!defaultHeap) keepFrameMemory();
     if (!loadConsoleAssets()) {
         std::fprintf(stderr, "cannot load the GUI assets from %s\n", defGui.c_str());
         return 1;
@@ -96,28 +138,44 @@ int main(int argc, char** argv) {
     }
     target.setActive(true);
 
-    std::printf("%8s | %-37s | %-37s | %s\n", "", "per sprite (former)", "batched (atlas)",
-                "per sprite / batched");
-    std::printf("%8s | %9s %9s %9s %7s | %9s %9s %9s %7s | %6s %6s\n", "objects", "ms/frame",
-                "us/object", "cpu ms", "frames", "ms/frame", "us/object", "cpu ms", "frames",
-                "wall", "cpu");
+    constexpr Draw ways[wayCount] = {mainContentDrawPerSprite, mainContentDraw, floorDraw};
+    std::printf("heap: %s\n", defaultHeap ? "default trimming" : "frame memory kept");
+    std::printf("%8s | %-27s | %-27s | %-27s | %s\n", "", "per sprite (former)", "batched (atlas)",
+                "floor (one colour, no blend)", "former / batched");
+    std::printf("%8s |", "objects");
+    for (int w = 0; w < wayCount; ++w)
+        std::printf(" %8s %8s %8s |", "ms/frame", "us/obj", "cpu ms");
+    std::printf(" %6s %6s\n", "wall", "cpu");
+    // Per object: what a frame costs beyond the one-object frame, so the bars,
+    // icons and views, drawn the same by every way, do not count.
+    Timing oneObject[wayCount];
     for (unsigned count : objectCounts) {
         fillScene(count);
-        for (Draw draw : {mainContentDrawPerSprite, mainContentDraw})
-            for (int i = 0; i < warmUpFrames; ++i)
-                frame(target, draw);
-        Timing perSprite, batched;
-        for (int r = 0; r < rounds; ++r) {
-            measure(target, mainContentDrawPerSprite, minSeconds / rounds, perSprite);
-            measure(target, mainContentDraw, minSeconds / rounds, batched);
+        for (int w = 0; w < wayCount; ++w)
+            for (int i = 0; runs[w] && i < warmUpFrames; ++i)
+                frame(target, ways[w]);
+        Timing timings[wayCount];
+        for (int r = 0; r < rounds; ++r)
+            for (int w = 0; w < wayCount; ++w)
+                if (runs[w]) measure(target, ways[w], minSeconds / rounds, timings[w]);
+        if (count == 1) std::copy(std::begin(timings), std::end(timings), oneObject);
+        std::printf("%8u |", count);
+        for (int w = 0; w < wayCount; ++w) {
+            const double ms = timings[w].msPerFrame();
+            if (!runs[w])
+                std::printf(" %8s %8s %8s |", "-", "-", "-");
+            else if (count > 1)
+                std::printf(" %8.3f %8.3f %8.3f |", ms,
+                            (ms - oneObject[w].msPerFrame()) * 1e3 / (count - 1),
+                            timings[w].cpuMsPerFrame());
+            else
+                std::printf(" %8.3f %8s %8.3f |", ms, "-", timings[w].cpuMsPerFrame());
         }
-        const auto perObject = [count](const Timing& t) { return t.msPerFrame() * 1e3 / count; };
-        std::printf("%8u | %9.3f %9.3f %9.3f %7ld | %9.3f %9.3f %9.3f %7ld | %6.1f %6.1f\n", count,
-                    perSprite.msPerFrame(), perObject(perSprite), perSprite.cpuMsPerFrame(),
-                    perSprite.frames, batched.msPerFrame(), perObject(batched),
-                    batched.cpuMsPerFrame(), batched.frames,
-                    perSprite.msPerFrame() / batched.msPerFrame(),
-                    perSprite.cpuMsPerFrame() / batched.cpuMsPerFrame());
+        if (runs[0] && runs[1])
+            std::printf(" %6.1f %6.1f\n", timings[0].msPerFrame() / timings[1].msPerFrame(),
+                        timings[0].cpuMsPerFrame() / timings[1].cpuMsPerFrame());
+        else
+            std::printf(" %6s %6s\n", "-", "-");
     }
     return 0;
 }

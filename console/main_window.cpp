@@ -242,17 +242,21 @@ void mainBackdropDraw(sf::RenderTarget& target) {
     target.draw(spaceNew);
 }
 
+void appendMarkers(sf::VertexArray& vertices) {
+    for (const entree& e : tabEntree) {
+        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no image to show
+        appendMarker(vertices, e.groupe, objetCoordToPDessus(e.z, e.x), 1);
+        appendMarker(vertices, e.groupe, objetCoordToPDroite(e.z, e.y), 1);
+        appendMarker(vertices, e.groupe, objetCoordToPArriere(e.x, e.y), 1);
+        const MarkerPlace p3 = objetCoordToP3D(e.x, e.y, e.z);
+        appendMarker(vertices, e.groupe, p3.position, p3.scale);
+    }
+}
+
 void markersDraw(sf::RenderTarget& target) {
     if (!markerAtlas.ready) return markersDrawPerSprite(target);
     markerVertices.clear();
-    for (const entree& e : tabEntree) {
-        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no image to show
-        appendMarker(markerVertices, e.groupe, objetCoordToPDessus(e.z, e.x), 1);
-        appendMarker(markerVertices, e.groupe, objetCoordToPDroite(e.z, e.y), 1);
-        appendMarker(markerVertices, e.groupe, objetCoordToPArriere(e.x, e.y), 1);
-        const MarkerPlace p3 = objetCoordToP3D(e.x, e.y, e.z);
-        appendMarker(markerVertices, e.groupe, p3.position, p3.scale);
-    }
+    appendMarkers(markerVertices);
     drawMarkers(target, markerVertices);
 }
 

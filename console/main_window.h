@@ -5,6 +5,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Event.hpp>
 
 constexpr unsigned mainWidth = 810;
@@ -50,7 +51,8 @@ void mainBackdropDraw(sf::RenderTarget& target); //   bars, icons, texts and vie
 void markersDraw(sf::RenderTarget& target);      //   every object's four markers, one draw call,
 void activeRingDraw(sf::RenderTarget& target);   //   the active object's rings
 void markersDrawPerSprite(sf::RenderTarget& target); // one draw call per marker: no atlas
-bool mainAnimating();                                // the right-button repeat runs per frame
+void appendMarkers(sf::VertexArray& vertices); // every object's markers, as markersDraw draws them
+bool mainAnimating();                          // the right-button repeat runs per frame
 void dispatchPrincipale(const sf::Event& event);
 
 void onClick(sf::Event event);
