@@ -31,7 +31,8 @@ template <class During> double share(Program& program, During during) {
     const double before = cpuSeconds(program.pid());
     const auto start = std::chrono::steady_clock::now();
     during();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return 100 * (cpuSeconds(program.pid()) - before) / wall;
 }
 
@@ -81,7 +82,8 @@ int main() {
         if (!window) return 1;
         screen.move(*window, 0, 0);
         std::this_thread::sleep_for(2s);
-        std::printf("editor idle:       %5.1f %% of a core\n", share(editor, [&] { idle(editor); }));
+        std::printf("editor idle:       %5.1f %% of a core\n",
+                    share(editor, [&] { idle(editor); }));
         screen.close(*window);
         editor.waitExit();
     }
