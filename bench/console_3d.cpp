@@ -4,6 +4,7 @@
 // Usage: bench_console_3d [gui directory]   (default: the build's install/gui)
 
 #include "bench/frame_timing.h"
+#include "bench/random_scene.h"
 #include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
@@ -14,28 +15,11 @@
 
 #include <SFML/OpenGL.hpp>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 constexpr unsigned objectCounts[] = {0, 1, 100, 1000};
 constexpr float outside = 100; // far beyond the orthographic box
-
-void fillScene(unsigned count, bool seen) {
-    std::mt19937 random(count);
-    std::uniform_real_distribution<float> coordinate(-1, 1);
-    std::uniform_int_distribution<int> group(0, groupCount - 1);
-    tabEntree.assign(count, entree{});
-    for (unsigned i = 0; i < count; ++i) {
-        entree& e = tabEntree[i];
-        e.track = static_cast<std::int32_t>(i);
-        e.groupe = group(random);
-        e.x = seen ? coordinate(random) : outside;
-        e.y = coordinate(random);
-        e.z = coordinate(random);
-        e.r = defRadius;
-    }
-}
 
 void frame() {
     draw3D();
@@ -64,7 +48,7 @@ int main(int argc, char** argv) {
     // Per sphere: what the objects add to the empty room's frame.
     std::printf("%8s %9s %10s %10s %12s %12s\n", "objects", "spheres", "ms/frame", "cpu ms",
                 "ms/sphere", "cpu ms/sph.");
-    fillScene(0, true);
+    fillRandomScene(0);
     const FrameTime empty = timeFrames(frame);
     std::printf("%8u %9s %10.2f %10.2f %12s %12s\n", 0u, "-", empty.wallMs, empty.cpuMs, "-", "-");
     for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
@@ -74,7 +58,7 @@ int main(int argc, char** argv) {
         for (bool seen : {true, false})
             for (unsigned count : objectCounts) {
                 if (count == 0) continue;
-                fillScene(count, seen);
+                fillRandomScene(count, seen ? std::nullopt : std::optional<float>(outside));
                 const FrameTime t = timeFrames(frame);
                 std::printf("%8u %9s %10.2f %10.2f %12.4f %12.4f\n", count,
                             seen ? "seen" : "outside", t.wallMs, t.cpuMs,

@@ -10,6 +10,7 @@
 //   --only: that way alone, in a process that has drawn no other way (which
 //     changes how the heap behaves with --default-heap).
 
+#include "bench/random_scene.h"
 #include "common/heap.h"
 #include "console/drawables.h"
 #include "console/globals.h"
@@ -25,7 +26,6 @@
 #include <cstdio>
 #include <ctime>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace {
@@ -34,22 +34,6 @@ constexpr unsigned objectCounts[] = {1, 100, 1000, 10000};
 constexpr double minSeconds = 1.0; // per count and way, after the warm-up
 constexpr int rounds = 4;          // the ways alternate, so load changes hit both alike
 constexpr int warmUpFrames = 5;
-
-void fillScene(unsigned count) {
-    std::mt19937 random(count);
-    std::uniform_real_distribution<float> coordinate(-1, 1);
-    std::uniform_int_distribution<int> group(0, groupCount - 1);
-    tabEntree.assign(count, entree{});
-    for (unsigned i = 0; i < count; ++i) {
-        entree& e = tabEntree[i];
-        e.track = static_cast<std::int32_t>(i);
-        e.groupe = group(random);
-        e.x = coordinate(random);
-        e.y = coordinate(random);
-        e.z = coordinate(random);
-    }
-    objActif = 0;
-}
 
 using Draw = void (*)(sf::RenderTarget&);
 
@@ -150,7 +134,8 @@ int main(int argc, char** argv) {
     // icons and views, drawn the same by every way, do not count.
     Timing oneObject[wayCount];
     for (unsigned count : objectCounts) {
-        fillScene(count);
+        fillRandomScene(count);
+        objActif = 0;
         for (int w = 0; w < wayCount; ++w)
             for (int i = 0; runs[w] && i < warmUpFrames; ++i)
                 frame(target, ways[w]);
