@@ -3,8 +3,8 @@
 // Needs a display.
 // Usage: bench_console_3d [gui directory]   (default: the build's install/gui)
 
-#include "bench/frame_timing.h"
 #include "bench/random_scene.h"
+#include "bench/sphere_rows.h"
 #include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr unsigned objectCounts[] = {0, 1, 100, 1000};
 constexpr float outside = 100; // far beyond the orthographic box
 
 void frame() {
@@ -45,26 +44,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Per sphere: what the objects add to the empty room's frame.
-    std::printf("%8s %9s %10s %10s %12s %12s\n", "objects", "spheres", "ms/frame", "cpu ms",
-                "ms/sphere", "cpu ms/sph.");
-    fillRandomScene(0);
-    const FrameTime empty = timeFrames(frame);
-    std::printf("%8u %9s %10.2f %10.2f %12s %12s\n", 0u, "-", empty.wallMs, empty.cpuMs, "-", "-");
-    for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
-        setSphereMesh(mesh);
-        std::printf("spheres %s\n", mesh == SphereMesh::Compiled ? "from the display list"
-                                                                 : "tessellated each time");
-        for (bool seen : {true, false})
-            for (unsigned count : objectCounts) {
-                if (count == 0) continue;
-                fillRandomScene(count, seen ? std::nullopt : std::optional<float>(outside));
-                const FrameTime t = timeFrames(frame);
-                std::printf("%8u %9s %10.2f %10.2f %12.4f %12.4f\n", count,
-                            seen ? "seen" : "outside", t.wallMs, t.cpuMs,
-                            (t.wallMs - empty.wallMs) / count, (t.cpuMs - empty.cpuMs) / count);
-            }
-    }
+    printSphereRows(
+        "objects", {1, 100, 1000},
+        [](unsigned count, bool seen) {
+            fillRandomScene(count, seen ? std::nullopt : std::optional<float>(outside));
+        },
+        frame);
     win3D.close();
     return 0;
 }

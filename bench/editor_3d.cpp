@@ -3,7 +3,7 @@
 // Needs a display.
 // Usage: bench_editor_3d [install directory]   (default: the build's install)
 
-#include "bench/frame_timing.h"
+#include "bench/sphere_rows.h"
 #include "common/heap.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr unsigned speakerCounts[] = {0, 8, 64, 256};
 constexpr float outside = 100; // far beyond the orthographic box
 constexpr float plane = 0.5f;
 
@@ -59,26 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Per sphere: what the speakers add to the empty room's frame.
-    std::printf("%8s %9s %10s %10s %12s %12s\n", "speakers", "spheres", "ms/frame", "cpu ms",
-                "ms/sphere", "cpu ms/sph.");
-    fillTable(0, true);
-    const FrameTime empty = timeFrames(frame);
-    std::printf("%8u %9s %10.2f %10.2f %12s %12s\n", 0u, "-", empty.wallMs, empty.cpuMs, "-", "-");
-    for (SphereMesh mesh : {SphereMesh::Compiled, SphereMesh::Immediate}) {
-        setSphereMesh(mesh);
-        std::printf("spheres %s\n", mesh == SphereMesh::Compiled ? "from the display list"
-                                                                 : "tessellated each time");
-        for (bool seen : {true, false})
-            for (unsigned count : speakerCounts) {
-                if (count == 0) continue;
-                fillTable(count, seen);
-                const FrameTime t = timeFrames(frame);
-                std::printf("%8u %9s %10.2f %10.2f %12.4f %12.4f\n", count,
-                            seen ? "seen" : "outside", t.wallMs, t.cpuMs,
-                            (t.wallMs - empty.wallMs) / count, (t.cpuMs - empty.cpuMs) / count);
-            }
-    }
+    printSphereRows("speakers", {8, 64, 256}, fillTable, frame);
     win3D.close();
     return 0;
 }
