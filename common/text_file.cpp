@@ -127,12 +127,18 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return content;
 }
 
-std::vector<std::string_view> commaFields(std::string_view line) {
+std::vector<std::string_view> splitCommaFields(std::string_view line) {
     std::vector<std::string_view> fields;
     for (size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
         fields.push_back(line.substr(0, comma));
-        std::cout << fields.back() << std::endl;
         line.remove_prefix(comma + 1);
     }
+    return fields;
+}
+
+std::vector<std::string_view> commaFields(std::string_view line) {
+    const std::vector<std::string_view> fields = splitCommaFields(line);
+    for (const std::string_view field : fields)
+        std::cout << field << std::endl;
     return fields;
 }

@@ -1,6 +1,7 @@
 #include "console/preferences.h"
 
 #include "common/numbers.h"
+#include "common/preferences_line.h"
 #include "common/startup.h"
 #include "common/text_file.h"
 #include "console/globals.h"
@@ -20,24 +21,13 @@ bool enterInstallDir() {
     return chdir(defInstall.c_str()) == 0;
 }
 
-std::optional<std::int32_t> portValue(const std::string& text) {
-    const auto v = leadingInt(text);
-    if (!v || *v < 0 || *v > maxPort) return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 void applyParamLine(const std::string& line) {
-    const size_t keyStart = line.find_first_not_of('=');
-    if (keyStart == std::string::npos) return;
-    const size_t eq = line.find('=', keyStart);
-    if (eq == std::string::npos) return;
-    const std::string key = line.substr(keyStart, eq - keyStart);
-    std::istringstream rest(line.substr(eq + 1));
-    std::string value;
-    if (!(rest >> value)) return;
-
+    const std::optional<PreferenceEntry> entry = preferenceEntry(line);
+    if (!entry) return;
+    const std::string& key = entry->key;
+    const std::string& value = entry->value;
     if (key == "DAW") {
         if (const auto v = leadingInt(value)) prefDAW = *v;
     } else if (key == "destination") {

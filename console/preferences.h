@@ -1,10 +1,11 @@
 #pragma once
 // "preferences.spc" in the install directory: DAW, host, port (and last track).
 
+#include "common/preferences_line.h"
+
 #include <string>
 
 constexpr const char* preferencesFile = "preferences.spc";
-constexpr int maxPort = 65535;
 
 // Makes the install directory the working directory, then reads the file.
 void readParam();

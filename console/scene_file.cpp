@@ -1,10 +1,10 @@
 #include "console/scene_file.h"
 
 #include "common/messages.h"
-#include "common/numbers.h"
 #include "common/text_file.h"
 #include "console/globals.h"
 #include "console/osc.h"
+#include "console/scene_line.h"
 
 #include <iostream>
 #include <locale>
@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr size_t fieldCount = 5; // track, groupe, x, y, z
-
 std::string sceneText() {
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -26,22 +24,15 @@ std::string sceneText() {
 }
 
 std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
-    if (fields.size() != fieldCount) return std::nullopt;
-    const auto track = leadingInt(fields[0]);
-    const auto groupe = leadingInt(fields[1]);
-    const auto x = leadingFloat(fields[2]);
-    const auto y = leadingFloat(fields[3]);
-    const auto z = leadingFloat(fields[4]);
-    if (!track || !groupe || !x || !y || !z) return std::nullopt;
-    // The group indexes the marker textures.
-    if (*groupe < 0 || *groupe >= groupCount) return std::nullopt;
+    const std::optional<RecordLine> record = sceneRecordOf(fields);
+    if (!record) return std::nullopt;
     entree e;
-    e.track = *track;
-    e.groupe = *groupe;
+    e.track = record->first;
+    e.groupe = record->second;
     e.trackAux = defautTrack;
-    e.x = *x;
-    e.y = *y;
-    e.z = *z;
+    e.x = record->x;
+    e.y = record->y;
+    e.z = record->z;
     e.r = defautR;
     return e;
 }

@@ -1,7 +1,7 @@
 #include "editor/layout_file.h"
 
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/record_line.h"
 #include "common/text_file.h"
 #include "editor/clashes.h"
 #include "editor/dsp_dir.h"
@@ -23,19 +23,11 @@ namespace {
 
 constexpr std::string_view layoutExtension = ".spc";
 constexpr std::string_view jsonExtension = ".json";
-constexpr std::size_t fieldCount = 5;
-
 // Nothing unless the line holds exactly five numeric fields.
 std::optional<nSpeaker> readRecord(std::string_view line) {
-    const std::vector<std::string_view> fields = commaFields(line);
-    if (fields.size() != fieldCount) return std::nullopt;
-    const auto sortie = leadingInt(fields[0]);
-    const auto canal = leadingInt(fields[1]);
-    const auto x = leadingFloat(fields[2]);
-    const auto y = leadingFloat(fields[3]);
-    const auto z = leadingFloat(fields[4]);
-    if (!sortie || !canal || !x || !y || !z) return std::nullopt;
-    return nSpeaker{*sortie, *canal, *x, *y, *z};
+    const std::optional<RecordLine> r = recordOf(commaFields(line));
+    if (!r) return std::nullopt;
+    return nSpeaker{r->first, r->second, r->x, r->y, r->z};
 }
 
 // The table and planes a file gives, kept apart until it proves usable.
