@@ -95,7 +95,8 @@ std::optional<std::string> faustSource(const std::string& name,
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << std::fixed << std::setprecision(decimals);
-    out << "declare name        \"voxWeaver" << name << "\"; // modifier le nom de votre greffon\n";
+    out << "declare name        \"" << pluginDisplayName(name)
+        << "\"; // modifier le nom de votre greffon\n";
     for (const char* line : header)
         out << line << '\n';
 
@@ -103,8 +104,13 @@ std::optional<std::string> faustSource(const std::string& name,
     for (const nSpeaker& s : table) {
         if (s.sortie == 0) continue;
         const float distance = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+        // The console sends its height growing downward (its views draw -1 at
+        // the top); the editor's planes grow upward. The plug-in's Y follows
+        // the console, so an object drawn above plays on the speakers drawn
+        // above. 0 - z keeps a height of 0 from being written -0.000.
+        const float downward = 0.0f - s.z;
         out << "tabSpeakerX(" << k << ")=" << static_cast<double>(s.y) << ";\n"
-            << "tabSpeakerY(" << k << ")=" << static_cast<double>(s.z) << ";\n"
+            << "tabSpeakerY(" << k << ")=" << static_cast<double>(downward) << ";\n"
             << "tabSpeakerZ(" << k << ")=" << static_cast<double>(s.x) << ";\n"
             << "tabSpeakerD(" << k << ")=" << static_cast<double>(distance) << ";\n";
         ++k;
@@ -119,12 +125,16 @@ std::optional<std::string> faustSource(const std::string& name,
     return out.str();
 }
 
-void saveDSP() {
-    if (newFileString.empty()) return;
+std::string pluginDisplayName(const std::string& name) {
+    return "voxWeaver" + name;
+}
+
+bool saveDSP() {
+    if (newFileString.empty()) return false;
     const std::optional<std::string> text = faustSource(newFileString, tabSpeaker);
     if (!text) {
         std::cerr << noOutputMessage << std::endl;
-        return;
+        return false;
     }
-    writeDspFile(dspFilePath(dspExtension), *text);
+    return writeDspFile(dspFilePath(dspExtension), *text);
 }

@@ -14,5 +14,9 @@
 // compiler rejects a matrix without outputs.
 std::optional<std::string> faustSource(const std::string& name, const std::vector<nSpeaker>& table);
 
-// Writes the plug-in of the table under the typed layout name; nothing without a name.
-void saveDSP();
+// Writes the plug-in of the table under the typed layout name; nothing
+// without a name. True when the file was written.
+bool saveDSP();
+
+// The name the DAW shows for NAME's plug-in.
+std::string pluginDisplayName(const std::string& name);

@@ -95,7 +95,7 @@ const std::string smallSpeakers = "tabSpeakerX(0)=0.250;\n"
                                   "tabSpeakerZ(0)=-0.500;\n"
                                   "tabSpeakerD(0)=0.559;\n"
                                   "tabSpeakerX(1)=0.500;\n"
-                                  "tabSpeakerY(1)=-1.000;\n"
+                                  "tabSpeakerY(1)=1.000;\n" // heights are written downward
                                   "tabSpeakerZ(1)=-0.000;\n"
                                   "tabSpeakerD(1)=1.118;\n"
                                   "tabSpeakerX(2)=0.000;\n"
