@@ -10,6 +10,8 @@
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // ---- Look shared by both programs ----
 inline const sf::Color backgroundColour(19, 37, 53, 255); // main windows, preferences
@@ -36,6 +38,11 @@ template <class Entry, std::size_t N> const Entry* hitZone(const Entry (&table)[
         if (e.zone.contains(x, y)) return &e;
     return nullptr;
 }
+
+// The lines of a UTF-8 text as the text's font sets them within a width,
+// broken between words where it can, at most maxLines (the last one cut).
+std::vector<sf::String> wrapText(const sf::Text& style, const std::string& utf8, float width,
+                                 std::size_t maxLines);
 
 // The three lines every click handler prints for a left press.
 void printClickTrace(const sf::Event::MouseButtonEvent& press);

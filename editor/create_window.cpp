@@ -10,6 +10,7 @@
 #include "editor/history.h"
 #include "editor/layout_file.h"
 #include "editor/plan_mapping.h"
+#include "editor/plugin_build.h"
 #include "editor/speaker_table.h"
 #include "editor/window_3d.h"
 
@@ -230,7 +231,9 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
     case CreateAction::SortZd: triTableauZd(); break;
     case CreateAction::Save: saveSpace(); break;
     case CreateAction::Open: loadSpace(); break;
-    case CreateAction::Faust: saveDSP(); break;
+    case CreateAction::Faust:
+        if (saveDSP()) startPluginBuild(newFileString);
+        break;
     case CreateAction::All: flagAll = !flagAll; break;
     case CreateAction::SliderDrag:
         flagSlider = true;
@@ -696,6 +699,28 @@ void studioDraw(sf::RenderTarget& target) {
     flushQuads(target, nullptr);
 }
 
+namespace {
+
+constexpr float statusLeft = 540, statusTop = 752, statusWidth = 205;
+constexpr std::size_t statusLines = 6;
+constexpr float statusLineHeight = 15;
+const sf::Color failureColour(255, 130, 120); // readable on the window's background
+
+void statusDraw(sf::RenderTarget& target) {
+    const std::string& text = pluginBuildText();
+    if (text.empty()) return;
+    txtStatus.setFillColor(pluginBuildState() == PluginBuild::Failed ? failureColour : white);
+    float y = statusTop;
+    for (const sf::String& line : wrapText(txtStatus, text, statusWidth, statusLines)) {
+        txtStatus.setString(line);
+        txtStatus.setPosition(statusLeft, y);
+        target.draw(txtStatus);
+        y += statusLineHeight;
+    }
+}
+
+} // namespace
+
 void createContentDraw(sf::RenderTarget& w) {
     orviloDraw(w);
     spacePDraw(w);
@@ -721,6 +746,7 @@ void createContentDraw(sf::RenderTarget& w) {
     if (!newFileString.empty()) placeRight(newFile, 736, 512, 2);
     drawAll(w, {&repere1, &boutonV, &boutonV2, &boutonTxt, &boutonTxt2, &file, &newFile});
     studioDraw(w);
+    statusDraw(w);
 }
 
 void createDraw() {

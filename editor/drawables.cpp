@@ -19,6 +19,7 @@ sf::Text coordXlab, coordYlab, coordZlab, coordXtxt, coordYtxt, coordZtxt;
 sf::Text labelOverAll, titreTableau;
 sf::Text tableauS, tableauC, tableauX, tableauY, tableauZ, tableauXb, tableauZb;
 sf::Text boutonTxt, boutonTxt2, tableauValue;
+sf::Text txtStatus;
 
 sf::RectangleShape fFront, fRect, fPlan, fPlani;
 sf::RectangleShape sTableau, sTableau2, sTableau4, sTableau5;

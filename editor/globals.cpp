@@ -3,6 +3,7 @@
 #include "editor/history.h"
 
 std::string home;
+std::string defInstall;
 std::string defGui;
 
 std::vector<nSpeaker> tabSpeaker;
@@ -34,6 +35,7 @@ float winCreateHeight = 846;
 
 void resetEditorModel() {
     home.clear();
+    defInstall.clear();
     defGui.clear();
     tabSpeaker.clear();
     curSelect = noSelection;

@@ -11,8 +11,9 @@ constexpr int noSelection = 65535; // curSelect when no row is selected
 constexpr float noPlane = 255;     // planActif before a plane is chosen
 
 // ---- Start-up and paths ----
-extern std::string home;   // user's home directory
-extern std::string defGui; // install directory + "/gui/"
+extern std::string home;       // user's home directory
+extern std::string defInstall; // install directory (the plug-in build script)
+extern std::string defGui;     // install directory + "/gui/"
 
 // ---- Speaker table ----
 extern std::vector<nSpeaker> tabSpeaker; // the speakers, in table order

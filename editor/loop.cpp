@@ -6,23 +6,30 @@
 #include "common/window_pass.h"
 #include "editor/create_window.h"
 #include "editor/drawables.h"
+#include "editor/plugin_build.h"
 #include "editor/startup.h"
 #include "editor/window_3d.h"
 
 namespace {
 
+bool statusChanged = false; // the plug-in build said something since the last pass
+
+bool createNeedsFrame() {
+    return statusChanged || createAnimating();
+}
+
 // Events and frames in this order.
 const WindowEntry windows[] = {
-    {&winCreate, dispatchCreate, createDraw, createAnimating},
+    {&winCreate, dispatchCreate, createDraw, createNeedsFrame},
     {&win3D, dispatch3D, draw3D, view3DAnimating},
 };
 constexpr int drawOrder[] = {0, 1};
 
 FramePacer pacer;
-
 } // namespace
 
 void quenlayPass() {
+    statusChanged = pollPluginBuild();
     windowPass(windows, drawOrder, pacer);
 }
 

@@ -90,6 +90,7 @@ void setupTexts() {
         {&boutonTxt, "Renum. Sorties", black, {592, 686}},
         {&boutonTxt2, "Renum. Canaux", black, {592, 716}},
         {&tableauValue, "", black, {0, 0}},
+        {&txtStatus, "", white, {0, 0}},
     };
     for (const TextSetup& t : texts) {
         styleText(*t.text, font, t.colour);
@@ -132,6 +133,7 @@ void setupRectangles() {
 } // namespace
 
 int quenlayStart(const CommandLine& args) {
+    defInstall = args.install;
     defGui = args.install + "/gui/";
     home = args.home;
     newFileString.clear();

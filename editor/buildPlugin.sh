@@ -1,0 +1,101 @@
+#!/bin/bash
+# Builds the LV2 plug-in of a layout from HOME/orvilo/DSP/NAME.dsp and
+# installs it into HOME/.lv2/, where the DAW finds it on its next scan.
+#   buildPlugin.sh NAME [HOME_DIR]     HOME_DIR defaults to $HOME
+#   buildPlugin.sh --names NAME        prints the bundle's name and the URI
+# The last line printed says what happened; the exit status is 0 only when
+# the plug-in is installed.
+set -u
+export LC_ALL=C
+
+readonly uriPrefix=urn:orvilo:layout
+readonly maxStem=64
+
+say_failure() {
+    echo "Échec : $*" >&2
+    exit 1
+}
+
+# A C identifier, since it becomes the plug-in's class; the same name always
+# gives the same bundle, so a rebuilt plug-in replaces the old one in the
+# DAW's sessions, and two names never share one.
+bundle_name() {
+    local stem=${1//[^A-Za-z0-9_]/_}
+    if [ "$stem" != "$1" ] || [ ${#stem} -gt $maxStem ]; then
+        local sum
+        sum=$(printf '%s' "$1" | cksum)
+        stem="${stem:0:$maxStem}_$(printf '%08x' "${sum%% *}")"
+    fi
+    printf 'orvilo_%s' "$stem"
+}
+
+if [ "${1:-}" = --names ]; then
+    [ $# -eq 2 ] && [ -n "$2" ] || { echo "usage: $0 --names NAME" >&2; exit 2; }
+    class=$(bundle_name "$2")
+    echo "$class.lv2 $uriPrefix/$class"
+    exit 0
+fi
+
+[ $# -ge 1 ] && [ $# -le 2 ] && [ -n "$1" ] || { echo "usage: $0 NAME [HOME_DIR]" >&2; exit 2; }
+name=$1
+home=${2:-${HOME:-}}
+[ -n "$home" ] || say_failure "pas de dossier personnel"
+dsp="$home/orvilo/DSP/$name.dsp"
+[ -f "$dsp" ] || say_failure "source FAUST introuvable : $dsp"
+
+missing=()
+command -v faust2lv2 >/dev/null || missing+=(faust)
+if command -v g++ >/dev/null; then
+    header_found() { printf '#include <%s>\n' "$1" | g++ -x c++ -E - >/dev/null 2>&1; }
+    header_found lv2/lv2plug.in/ns/lv2core/lv2.h || missing+=(lv2-dev)
+    header_found boost/circular_buffer.hpp || missing+=(libboost-dev)
+else
+    missing+=(g++)
+fi
+[ ${#missing[@]} -eq 0 ] || say_failure "paquets manquants pour construire le greffon : ${missing[*]}"
+
+class=$(bundle_name "$name")
+lv2dir="$home/.lv2"
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvilo-plugin.XXXXXX") || say_failure "pas de dossier temporaire"
+staging=
+cleanup() {
+    rm -rf "$work"
+    [ -z "$staging" ] || rm -rf "$staging"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# faust2lv2 makes its build folder under /tmp whatever TMPDIR says, and leaves
+# it there when a compile fails: a mktemp ahead on PATH keeps it in ours.
+mkdir "$work/bin" "$work/src"
+cat >"$work/bin/mktemp" <<EOF
+#!/bin/bash
+args=()
+for a in "\$@"; do
+    case \$a in /tmp/faust2lv2.*) a="$work/\${a#/tmp/}" ;; esac
+    args+=("\$a")
+done
+exec "$(command -v mktemp)" "\${args[@]}"
+EOF
+chmod +x "$work/bin/mktemp"
+
+echo "Construction du greffon $class"
+cp "$dsp" "$work/src/$class.dsp" || say_failure "copie de $dsp impossible"
+if ! (cd "$work/src" && PATH="$work/bin:$PATH" faust2lv2 -uri-prefix "$uriPrefix" "$class.dsp") \
+    >"$work/log" 2>&1; then
+    cat "$work/log" >&2
+    first=$(grep -m1 -i -E 'error|erreur' "$work/log" || tail -n1 "$work/log")
+    first=${first//$class.dsp/$name.dsp}
+    say_failure "${first:-faust2lv2 a échoué}"
+fi
+[ -f "$work/src/$class.lv2/manifest.ttl" ] || say_failure "faust2lv2 n'a pas produit $class.lv2"
+
+# Copied next to its place first (same file system), then put in place in one
+# rename: a DAW scanning the folder never sees half a bundle.
+mkdir -p "$lv2dir" || say_failure "dossier $lv2dir impossible à créer"
+staging=$(mktemp -d "$lv2dir/.orvilo-staging.XXXXXX") || say_failure "écriture impossible dans $lv2dir"
+cp -r "$work/src/$class.lv2" "$staging/" || say_failure "copie dans $lv2dir impossible"
+"$(dirname "$0")/orvilo-replace-dir" "$staging/$class.lv2" "$lv2dir/$class.lv2" ||
+    say_failure "installation dans $lv2dir impossible"
+echo "Installé dans $lv2dir/$class.lv2 ($uriPrefix/$class)"
