@@ -1,0 +1,20 @@
+#pragma once
+// The DAW's own user configuration, where its OSC surface's port is set (a
+// setting of the DAW, not of a session).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+constexpr std::int32_t dawDefaultOscPort = 3819;
+
+// The port the configuration sets; the DAW's default when it sets none.
+std::int32_t oscPortIn(std::string_view config);
+
+// The configuration with that port; an empty one becomes a file with only
+// that option. Nothing when the text is not laid out as the DAW writes it.
+std::optional<std::string> withOscPort(std::string_view config, std::int32_t port);
+
+// $XDG_CONFIG_HOME/ardour7/config, or HOME/.config/ardour7/config.
+std::string dawConfigPath(const char* xdgConfigHome, const std::string& home);
