@@ -15,6 +15,7 @@ packages=(
   xvfb libgl1-mesa-dri fonts-liberation librsvg2-bin faust
   nlohmann-json3-dev
   clang libclang-rt-dev
+  lv2-dev libboost-dev lilv-utils lv2file ardour
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -46,6 +46,14 @@ void Installation::writePreferences(const std::string& content) const {
     std::ofstream(install_ + "/preferences.spc") << content;
 }
 
+void Installation::addDawTools() const {
+    const fs::path from = buildInstall();
+    for (const char* program : {"orvilo-replace-dir", "orvilo-session"})
+        fs::create_symlink(from / program, fs::path(install_) / program);
+    for (const char* file : {"buildPlugin.sh", "session.lua"})
+        fs::copy_file(from / file, fs::path(install_) / file);
+}
+
 Program::Program(const std::string& path, const std::vector<std::string>& args,
                  const std::string& workdir, const std::vector<std::string>& env) {
     int out[2], err[2];

@@ -30,6 +30,9 @@ class Installation {
     const std::string& home() const { return home_; }
     std::string root() const { return root_; }
     void writePreferences(const std::string& content) const;
+    // The plug-in build and the DAW session command, which the FAUST button
+    // and the user run; left out otherwise, so that a click costs no build.
+    void addDawTools() const;
 
   private:
     std::string root_, install_, home_;

@@ -1,0 +1,48 @@
+#pragma once
+// The plug-in chain's real tools for the tests: the install directory's
+// build script (each test plug-in built once and shared), lv2info's view of
+// its ports and lv2file's rendering of its outputs.
+
+#include "editor/speaker.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BuiltPlugin {
+    std::string lv2Path; // a folder holding the bundle, for LV2_PATH
+    std::string bundle;  // the bundle's folder
+    std::string uri;
+};
+
+// NAME's plug-in of the table, built by buildPlugin.sh as the FAUST button
+// builds it. Built once for a given name, text and script, and kept under the
+// build tree for every later test; `why` says what failed.
+std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
+                                        std::string& why);
+
+// "BUNDLE URI" as the script names NAME's plug-in.
+std::optional<std::pair<std::string, std::string>> pluginNames(const std::string& name);
+
+struct PortInfo {
+    std::string symbol, name;
+    bool control = false, audio = false, input = false, output = false;
+    double minimum = 0, maximum = 0, fallback = 0; // fallback: the default value
+};
+// The ports lv2info lists, in index order; empty when it cannot read them.
+std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin);
+
+// Each output's level in dB once the plug-in's gains have settled, from a
+// steady mono tone, with X1, Y1, Z1 set; nothing when lv2file fails.
+std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,
+                                                float z, std::string& why);
+
+// The plug-in's speakers in its own axes: X is the record's y, Y its height
+// turned downward as the console sends it, Z its x.
+struct PlugPoint {
+    double x, y, z;
+};
+PlugPoint plugPoint(const nSpeaker& s);
+
+// The generator's law: the level of speaker s, in dB, for a source at p.
+double lawLevel(const nSpeaker& s, PlugPoint p);

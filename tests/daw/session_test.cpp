@@ -1,0 +1,185 @@
+// The DAW session for a scene: made by orvilo-session with the real DAW's
+// headless tool, opened by the real DAW, and driven by the real console.
+
+#include "editor/layout_file.h"
+#include "tests/daw/layouts.h"
+#include "tests/daw/plugin_tools.h"
+#include "tests/e2e/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* mainTitle = "Vue de dessus";
+constexpr int topX = 200, topY = 230; // the default object's top marker
+
+// A UDP port nothing listens on now, for the DAW's OSC surface.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> split(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, sep);)
+        out.push_back(f);
+    return out;
+}
+
+// The last X, Y, Z the DAW reported for a track.
+std::optional<std::array<float, 3>> dawParams(Program& daw, const std::string& track) {
+    std::optional<std::array<float, 3>> last;
+    for (const std::string& line : daw.out()) {
+        const auto f = split(line, '|');
+        if (f.size() == 5 && f[0] == "params" && f[1] == track)
+            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
+    }
+    return last;
+}
+
+// x, y, z of the console's last trace for a track: " dtrack T in T x X y Y z Z".
+std::optional<std::array<float, 3>> consoleSent(Program& console, int track) {
+    std::optional<std::array<float, 3>> last;
+    const std::string start = " dtrack " + std::to_string(track) + " in ";
+    for (const std::string& line : console.out()) {
+        if (line.rfind(start, 0) != 0) continue;
+        std::istringstream in(line);
+        std::string word;
+        std::array<float, 3> v{};
+        for (int i = 0; in >> word;)
+            if ((word == "x" || word == "y" || word == "z") && i < 3)
+                in >> v[static_cast<std::size_t>(i++)];
+        last = v;
+    }
+    return last;
+}
+
+template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    const TestLayout layout{"ring8", rings(8)};
+    std::string why;
+    const auto plugin = sharedPlugin(layout.name, layout.table, why);
+    ASSERT_TRUE(plugin) << why;
+
+    Installation inst;
+    inst.addDawTools();
+    const std::string home = inst.home();
+    const int port = freePort();
+    inst.writePreferences("DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(port) +
+                          "\ntrack=0\n");
+    // Tracks 1 and 3 are used; 2 gets its strip all the same; track 0 reaches none.
+    std::ofstream(home + "/orvilo/concert.obj") << "1,0,0,0,0,\n3,2,0.5,0,0.5,\n0,1,0,0,0,\n";
+    std::ofstream(home + "/orvilo/DSP/ring8.spc") << layoutText(layout.table);
+    fs::create_directories(home + "/.lv2");
+    fs::copy(plugin->bundle, home + "/.lv2/" + fs::path(plugin->bundle).filename().string(),
+             fs::copy_options::recursive);
+
+    const std::vector<std::string> env{"HOME=" + home};
+    Program make(inst.install() + "/orvilo-session", {"concert", "ring8"}, "", env);
+    ASSERT_EQ(make.waitExit(60s), 0) << make.err();
+    EXPECT_NE(make.err().find("ligne 3 : l'objet est sur la piste 0"), std::string::npos)
+        << make.err();
+    const std::string dir = home + "/orvilo/sessions/concert";
+    const std::string xml = readFile(dir + "/concert.ardour");
+    EXPECT_NE(xml.find(R"x(<Protocol name="Open Sound Control (OSC)" active="1"/>)x"),
+              std::string::npos);
+    EXPECT_NE(readFile(home + "/.config/ardour7/config")
+                  .find("<Option name=\"osc-port\" value=\"" + std::to_string(port) + "\"/>"),
+              std::string::npos);
+
+    Program daw("/usr/bin/stdbuf",
+                {"-oL", "ardour7-lua",
+                 std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua", dir, "concert",
+                 "150"},
+                "", env);
+    ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+    // Strip N is track N, each with the plug-in first, strict I/O off, the
+    // panner bypassed and one connected output per speaker.
+    std::vector<std::string> tracks;
+    for (const std::string& line : daw.out()) {
+        const auto f = split(line, '|');
+        if (f.size() != 7 || f[0] != "track") continue;
+        tracks.push_back(f[1]);
+        EXPECT_EQ(f[2], "false") << line;
+        EXPECT_EQ(f[3], "true") << line;
+        EXPECT_EQ(f[4], plugin->uri) << line;
+        EXPECT_EQ(f[5], "8") << line;
+        EXPECT_EQ(f[6], "8") << line;
+    }
+    EXPECT_EQ(tracks, (std::vector<std::string>{"Piste 1", "Piste 2", "Piste 3"}));
+
+    Program console(inst.install() + "/orvilo", {inst.install(), home});
+    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
+    const auto main = screen.findWindow(mainTitle, console.pid());
+    ASSERT_TRUE(main);
+    screen.move(*main, 0, 0);
+    ASSERT_TRUE(console.waitLine(" e.size.width: 810 e.size.height: 846"));
+    // The start-up object is on track 0: put one on track 1 in its place.
+    screen.click(*main, 160, 15); // the trash icon
+    screen.click(*main, 520, 15); // the track field
+    screen.type(*main, "1");
+    screen.click(*main, 570, 15); // validate
+    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+
+    screen.press(*main, topX, topY);
+    for (int x = topX + 10; x <= topX + 100; x += 10) {
+        screen.pointer(*main, x, topY);
+        std::this_thread::sleep_for(30ms);
+    }
+    screen.release();
+    screen.key(*main, "KP_2"); // x + 0.1
+    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0.1 y 0 z 0.5")) << console.err();
+    const auto sent = consoleSent(console, 1);
+    ASSERT_TRUE(sent);
+    const bool followed = waitFor(
+        [&] {
+            const auto held = dawParams(daw, "Piste 1");
+            return held && std::abs((*held)[0] - (*sent)[0]) < 1e-3 &&
+                   std::abs((*held)[1] - (*sent)[1]) < 1e-3 &&
+                   std::abs((*held)[2] - (*sent)[2]) < 1e-3;
+        },
+        20s);
+    const auto held = dawParams(daw, "Piste 1");
+    EXPECT_TRUE(followed) << "the DAW holds "
+                          << (held ? std::to_string((*held)[0]) + " " + std::to_string((*held)[1]) +
+                                         " " + std::to_string((*held)[2])
+                                   : std::string("nothing"));
+    // The other strips were not touched.
+    const auto other = dawParams(daw, "Piste 3");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(*other, (std::array<float, 3>{0, 0, 0}));
+}
+
+} // namespace
