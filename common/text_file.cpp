@@ -142,3 +142,12 @@ std::vector<std::string_view> commaFields(std::string_view line) {
         std::cout << field << std::endl;
     return fields;
 }
+
+bool controlFree(std::string_view name) {
+    constexpr unsigned char firstPrintable = 32, del = 127;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < firstPrintable || u == del) return false;
+    }
+    return true;
+}

@@ -14,6 +14,10 @@
 // (path untouched unless only the final directory sync failed).
 bool writeFileAtomic(const std::string& path, const std::string& content);
 
+// Whether a name typed for a file holds no control character: a Return or a
+// Tab typed elsewhere must never end up in a file name.
+bool controlFree(std::string_view name);
+
 // The whole file, or nothing when it cannot be opened or read to its end
 // (a directory opens but does not read).
 std::optional<std::string> readWholeFile(const std::string& path);

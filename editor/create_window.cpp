@@ -2,6 +2,7 @@
 
 #include "common/control_keys.h"
 #include "common/numbers.h"
+#include "common/status_line.h"
 #include "common/ui.h"
 #include "editor/clashes.h"
 #include "editor/drawables.h"
@@ -703,20 +704,10 @@ namespace {
 
 constexpr float statusLeft = 540, statusTop = 752, statusWidth = 205;
 constexpr std::size_t statusLines = 6;
-constexpr float statusLineHeight = 15;
-const sf::Color failureColour(255, 130, 120); // readable on the window's background
 
+// The editor has room for the line to stay.
 void statusDraw(sf::RenderTarget& target) {
-    const std::string& text = pluginBuildText();
-    if (text.empty()) return;
-    txtStatus.setFillColor(pluginBuildState() == PluginBuild::Failed ? failureColour : white);
-    float y = statusTop;
-    for (const sf::String& line : wrapText(txtStatus, text, statusWidth, statusLines)) {
-        txtStatus.setString(line);
-        txtStatus.setPosition(statusLeft, y);
-        target.draw(txtStatus);
-        y += statusLineHeight;
-    }
+    drawStatus(target, txtStatus, {statusLeft, statusTop}, statusWidth, statusLines);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ extern sf::Text coordXlab, coordYlab, coordZlab, coordXtxt, coordYtxt, coordZtxt
 extern sf::Text labelOverAll, titreTableau;
 extern sf::Text tableauS, tableauC, tableauX, tableauY, tableauZ, tableauXb, tableauZb;
 extern sf::Text boutonTxt, boutonTxt2, tableauValue;
-extern sf::Text txtStatus; // the plug-in build's state, under the renumbering buttons
+extern sf::Text txtStatus; // the status line, under the renumbering buttons
 
 // ---- Rectangles and lines ----
 extern sf::RectangleShape fFront, fRect, fPlan, fPlani;

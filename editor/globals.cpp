@@ -1,5 +1,6 @@
 #include "editor/globals.h"
 
+#include "common/status_line.h"
 #include "editor/history.h"
 
 std::string home;
@@ -62,4 +63,5 @@ void resetEditorModel() {
     scaleX = scaleY = 1;
     winCreateHeight = 846;
     clearLayoutHistory();
+    clearStatus();
 }

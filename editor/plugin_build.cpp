@@ -1,6 +1,7 @@
 #include "editor/plugin_build.h"
 
 #include "common/spawn.h"
+#include "common/status_line.h"
 #include "editor/faust_gen.h"
 #include "editor/globals.h"
 
@@ -26,6 +27,13 @@ std::optional<Running> running;
 std::vector<pid_t> stopping; // stopped builds not yet collected
 PluginBuild state = PluginBuild::None;
 std::string text;
+
+// What the build says also goes to the window's status line.
+void say(PluginBuild now, std::string what) {
+    state = now;
+    text = std::move(what);
+    showStatus(text, now == PluginBuild::Failed ? StatusKind::Refused : StatusKind::Done);
+}
 
 // Everything the build has written so far; false once it closed its end.
 bool readAvailable(Running& build) {
@@ -66,8 +74,8 @@ namespace {
 
 void finish(bool ok) {
     const std::string last = lastLine(running->printed);
-    text = running->label + (last.empty() ? (ok ? "Installé" : "Échec") : last);
-    state = ok ? PluginBuild::Installed : PluginBuild::Failed;
+    say(ok ? PluginBuild::Installed : PluginBuild::Failed,
+        running->label + (last.empty() ? (ok ? "Installé" : "Échec") : last));
     if (ok) {
         std::cout << text << std::endl;
     } else {
@@ -87,8 +95,7 @@ void startPluginBuild(const std::string& name) {
     const std::string label = "Greffon " + pluginDisplayName(name) + " : ";
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        state = PluginBuild::Failed;
-        text = label + "Échec : pas de tube";
+        say(PluginBuild::Failed, label + "Échec : pas de tube");
         std::cerr << text << std::endl;
         return;
     }
@@ -97,14 +104,13 @@ void startPluginBuild(const std::string& name) {
     ::close(ends[1]);
     if (!pid) {
         ::close(ends[0]);
-        state = PluginBuild::Failed;
-        text = label + "Échec : " + buildScript + " introuvable dans " + defInstall;
+        say(PluginBuild::Failed,
+            label + "Échec : " + buildScript + " introuvable dans " + defInstall);
         std::cerr << text << std::endl;
         return;
     }
     running = Running{*pid, ends[0], label, {}};
-    state = PluginBuild::Building;
-    text = label + "construction…";
+    say(PluginBuild::Building, label + "construction…");
     std::cout << text << std::endl;
 }
 

@@ -12,7 +12,7 @@ packages=(
   g++ cmake make pkg-config
   libsfml-dev libglu1-mesa-dev liblo-dev libx11-dev libxtst-dev
   googletest libgtest-dev
-  xvfb libgl1-mesa-dri fonts-liberation librsvg2-bin faust
+  xvfb openbox libgl1-mesa-dri fonts-liberation librsvg2-bin faust
   nlohmann-json3-dev
   clang libclang-rt-dev
   lv2-dev libboost-dev lilv-utils lv2file ardour

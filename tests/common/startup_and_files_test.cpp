@@ -166,3 +166,10 @@ TEST(ReadWholeFile, ReadsEveryByteOrNothing) {
     EXPECT_EQ(readWholeFile(dir / "missing"), std::nullopt);
     EXPECT_EQ(readWholeFile(dir.path()), std::nullopt); // a directory opens but does not read
 }
+
+TEST(FileNames, AControlCharacterAnywhereMakesANameUnfit) {
+    EXPECT_TRUE(controlFree("concert 1"));
+    EXPECT_TRUE(controlFree("salle été"));
+    for (const char* bad : {"7\rconcert1", "a\tb", "end\n", "del\x7f"})
+        EXPECT_FALSE(controlFree(bad)) << bad;
+}

@@ -156,31 +156,81 @@ int ignoreXError(Display*, XErrorEvent*) {
 }
 } // namespace
 
+bool underWindowManager() {
+    const char* wm = std::getenv("ORVILO_WM");
+    return wm && std::string(wm) == "openbox";
+}
+
+namespace {
+
+bool windowManagerRuns(Display* dpy) {
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type,
+                           &format, &items, &after, &data) == Success &&
+        data && items == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+// Mapped windows with the title, inside a window manager's frames too.
+void collect(Display* dpy, Window w, const std::string& title, std::vector<Window>& found) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy, children[i], &attr) || attr.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(dpy, children[i], &name) && name) {
+            if (title == name) found.push_back(children[i]);
+            XFree(name);
+        } else {
+            collect(dpy, children[i], title, found);
+        }
+    }
+    if (children) XFree(children);
+}
+
+} // namespace
+
 Desktop::Desktop() {
     XSetErrorHandler(ignoreXError);
     dpy_ = XOpenDisplay(nullptr);
+    if (!dpy_ || !underWindowManager() || windowManagerRuns(dpy_)) return;
+    wm_ = fork();
+    if (wm_ == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200 && !windowManagerRuns(dpy_); ++i)
+        std::this_thread::sleep_for(25ms);
 }
 
 Desktop::~Desktop() {
+    if (wm_ > 0) {
+        kill(wm_, SIGTERM);
+        waitpid(wm_, nullptr, 0);
+    }
     if (dpy_) XCloseDisplay(dpy_);
+}
+
+bool Desktop::ok() const {
+    return dpy_ != nullptr && (!underWindowManager() || windowManagerRuns(dpy_));
 }
 
 std::vector<Window> Desktop::windows(const std::string& title) {
     std::vector<Window> found;
-    Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(dpy_, root, &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attr;
-        if (!XGetWindowAttributes(dpy_, children[i], &attr) || attr.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(dpy_, children[i], &name) && name) {
-            if (title == name) found.push_back(children[i]);
-            XFree(name);
-        }
-    }
-    if (children) XFree(children);
+    collect(dpy_, DefaultRootWindow(dpy_), title, found);
     return found;
 }
 

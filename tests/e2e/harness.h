@@ -80,7 +80,9 @@ class Desktop {
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
-    bool ok() const { return dpy_ != nullptr; }
+    // With ORVILO_WM=openbox it also starts that window manager, when none
+    // runs, for its own lifetime.
+    bool ok() const;
 
     // The first mapped top-level window with this title (and this process,
     // when pid is given and the window says whose it is).
@@ -119,4 +121,8 @@ class Desktop {
 
   private:
     _XDisplay* dpy_ = nullptr;
+    pid_t wm_ = -1;
 };
+
+// The tests run as a user does, under a window manager (ORVILO_WM=openbox).
+bool underWindowManager();

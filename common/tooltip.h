@@ -1,0 +1,35 @@
+#pragma once
+// Tooltips: once the pointer has rested on a zone for a moment, its name (and
+// its key, where it has one) shows beside the pointer.
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <chrono>
+#include <optional>
+#include <string>
+
+constexpr std::chrono::milliseconds tooltipDelay{600};
+
+// Where the pointer rests in one window.
+class TooltipTracker {
+  public:
+    using Clock = std::chrono::steady_clock;
+    // Every move starts the wait again (a shown tip goes away).
+    void moved(sf::Vector2i at, Clock::time_point now);
+    // A press, a key, the pointer leaving the window: no tip until it moves again.
+    void hide();
+    // The resting point once the delay has passed.
+    std::optional<sf::Vector2i> restingAt(Clock::time_point now) const;
+    // Resting, the delay not yet passed: the window needs a frame when it does.
+    bool waiting(Clock::time_point now) const;
+
+  private:
+    std::optional<sf::Vector2i> at_;
+    Clock::time_point since_;
+};
+
+// A small box with the UTF-8 text, below and right of the pointer, kept
+// inside the target.
+void drawTooltip(sf::RenderTarget& target, sf::Text& style, const std::string& text,
+                 sf::Vector2i pointer);
