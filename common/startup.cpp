@@ -1,9 +1,15 @@
 #include "common/startup.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <unistd.h>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv) {
     if (argc < 3) {
@@ -12,6 +18,58 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv) {
         return std::nullopt;
     }
     return CommandLine{argv[1], argv[2]};
+}
+
+const char* orviloVersion() {
+    return ORVILO_VERSION;
+}
+
+std::string programDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string dataDirFor(const std::string& dir) {
+    std::error_code ec;
+    if (fs::is_directory(fs::path(dir) / "gui", ec)) return dir;
+    return (fs::path(dir) / ".." / "share" / "orvilo").lexically_normal().string();
+}
+
+bool answerOption(int argc, const char* const* argv, const ProgramAbout& about) {
+    if (argc < 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", about.name, orviloVersion());
+    } else if (std::strcmp(argv[1], "--help") == 0) {
+        const std::string data = dataDirFor(programDir());
+        std::printf("usage: %s [INSTALL_DIR HOME_DIR]\n%s\n\n"
+                    "Without arguments it reads its images and scripts from\n  %s\n"
+                    "and keeps its files in $HOME/orvilo.\n\n"
+                    "  --help     this text\n"
+                    "  --version  the version\n",
+                    about.name, about.summary, data.c_str());
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
+}
+
+std::variant<CommandLine, int> readCommandLine(int argc, const char* const* argv,
+                                               const ProgramAbout& about) {
+    if (answerOption(argc, argv, about)) return 0;
+    if (argc == 1) {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            std::cerr << about.name << ": HOME is not set; give INSTALL_DIR HOME_DIR" << std::endl;
+            return exitUsage;
+        }
+        const std::string dir = programDir();
+        return CommandLine{dataDirFor(dir), home, dir};
+    }
+    const auto args = parseCommandLine(argc, argv);
+    if (!args) return exitUsage;
+    return *args;
 }
 
 std::string absolutePath(const std::string& path) {

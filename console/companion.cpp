@@ -24,7 +24,7 @@ void reapCompanions() {
 }
 
 void newSurface() {
-    const std::string editor = defInstall + "/quenlay";
+    const std::string editor = defPrograms + "/quenlay";
     std::cout << " dest: " << editor << " " << defInstall << " " << home << std::endl;
     start(editor, {defInstall, home});
 }

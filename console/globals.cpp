@@ -3,6 +3,7 @@
 #include "console/history.h"
 
 std::string defInstall;
+std::string defPrograms;
 std::string home;
 std::string defGui;
 
@@ -39,6 +40,7 @@ bool flagInpCurseur = false;
 
 void resetConsoleModel() {
     defInstall.clear();
+    defPrograms.clear();
     home.clear();
     defGui.clear();
     tabEntree.clear();

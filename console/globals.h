@@ -19,9 +19,10 @@ constexpr float defVerticalBarX = 400;   // verticalBarX at 810 x 846
 constexpr float defHorizontalBarY = 428; // horizontalBarY at 810 x 846
 
 // ---- Start-up and paths ----
-extern std::string defInstall; // install directory, made absolute
-extern std::string home;       // user's home directory, made absolute
-extern std::string defGui;     // defInstall + "/gui/"
+extern std::string defInstall;  // install directory, made absolute
+extern std::string defPrograms; // where quenlay is: the install directory, or orvilo's own folder
+extern std::string home;        // user's home directory, made absolute
+extern std::string defGui;      // defInstall + "/gui/"
 
 // ---- Main window: objects ----
 extern std::vector<entree> tabEntree; // objects in creation and load order

@@ -41,10 +41,10 @@ void orviloPass() {
 
 int orviloMain(int argc, const char* const* argv) {
     keepFrameMemory();
-    const auto args = parseCommandLine(argc, argv);
-    if (!args) return exitUsage;
+    const auto line = readCommandLine(argc, argv, orviloAbout);
+    if (const int* status = std::get_if<int>(&line)) return *status;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
-    if (const int status = orviloStart(*args)) return status;
+    if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
     while (winPrincipale.isOpen())
         orviloPass();
     return 0;

@@ -1,6 +1,12 @@
 #pragma once
 // The console's one loop: every window's events, then every open window's frame.
 
+#include "common/startup.h"
+
+inline const ProgramAbout orviloAbout{
+    "orvilo", "The object console: sound objects placed in a room, their positions sent to "
+              "the DAW's panner plug-ins over OSC."};
+
 // One pass: events of each window in turn, then the frames of the windows
 // that need one. Returns while the main window is open.
 void orviloPass();

@@ -109,6 +109,7 @@ int orviloStart(const CommandLine& args) {
     // Absolute before readParam changes the working directory, so relative
     // arguments keep meaning what the user typed (the editor gets them too).
     defInstall = absolutePath(args.install);
+    defPrograms = absolutePath(args.programs);
     home = absolutePath(args.home);
     defGui = defInstall + "/gui/";
     readParam();

@@ -96,6 +96,10 @@ fi
 mkdir -p "$lv2dir" || say_failure "dossier $lv2dir impossible à créer"
 staging=$(mktemp -d "$lv2dir/.orvilo-staging.XXXXXX") || say_failure "écriture impossible dans $lv2dir"
 cp -r "$work/src/$class.lv2" "$staging/" || say_failure "copie dans $lv2dir impossible"
-"$(dirname "$0")/orvilo-replace-dir" "$staging/$class.lv2" "$lv2dir/$class.lv2" ||
+# Beside this script in a build tree, in lib/orvilo once installed.
+here=$(dirname "$0")
+replace="$here/orvilo-replace-dir"
+[ -x "$replace" ] || replace="$here/../../lib/orvilo/orvilo-replace-dir"
+"$replace" "$staging/$class.lv2" "$lv2dir/$class.lv2" ||
     say_failure "installation dans $lv2dir impossible"
 echo "Installé dans $lv2dir/$class.lv2 ($uriPrefix/$class)"

@@ -35,11 +35,11 @@ void quenlayPass() {
 
 int quenlayMain(int argc, const char* const* argv) {
     keepFrameMemory();
-    const auto args = parseCommandLine(argc, argv);
-    if (!args) return exitUsage;
+    const auto line = readCommandLine(argc, argv, quenlayAbout);
+    if (const int* status = std::get_if<int>(&line)) return *status;
     winCreate.create(sf::VideoMode(createWidth, createHeight, 32), "Espace",
                      sf::Style::Titlebar | sf::Style::Close);
-    if (const int status = quenlayStart(*args)) return status;
+    if (const int status = quenlayStart(std::get<CommandLine>(line))) return status;
     while (winCreate.isOpen())
         quenlayPass();
     return 0;

@@ -1,5 +1,18 @@
 #include "editor/loop.h"
 
+#include <cstdlib>
+
+namespace {
+
+// --help and --version answer before the global windows are built: they need
+// a display, and these must work without one. The C library hands the
+// program's arguments to such early functions.
+__attribute__((constructor(101))) void answerBeforeTheWindows(int argc, char** argv, char**) {
+    if (answerOption(argc, argv, quenlayAbout)) std::exit(0);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     return quenlayMain(argc, argv);
 }

@@ -133,7 +133,7 @@ void setupRectangles() {
 } // namespace
 
 int quenlayStart(const CommandLine& args) {
-    defInstall = args.install;
+    defInstall = absolutePath(args.install);
     defGui = args.install + "/gui/";
     home = args.home;
     newFileString.clear();

@@ -16,6 +16,7 @@ packages=(
   nlohmann-json3-dev
   clang libclang-rt-dev
   lv2-dev libboost-dev lilv-utils lv2file ardour
+  dpkg-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

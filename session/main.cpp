@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/preferences_line.h"
 #include "common/spawn.h"
+#include "common/startup.h"
 #include "common/text_file.h"
 #include "session/ardour_config.h"
 #include "session/session_plan.h"
@@ -29,13 +30,15 @@ int fail(const std::string& why) {
     return 1;
 }
 
-// Where the programs, the preferences and the helper scripts are: beside this
-// command as it was called (a link to it keeps its own folder's files).
+// Where the preferences and the helper scripts are: beside this command as
+// it was called in a build tree (a link to it keeps its own folder's files),
+// in ../share/orvilo once installed.
 std::string installDir(const char* argv0) {
     const std::string called = argv0;
-    if (called.find('/') != std::string::npos) return fs::path(called).parent_path().string();
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path().string();
+    const std::string dir = called.find('/') != std::string::npos
+                                ? fs::path(called).parent_path().string()
+                                : programDir();
+    return fs::exists(fs::path(dir) / "session.lua") ? dir : dataDirFor(dir);
 }
 
 struct Preferences {

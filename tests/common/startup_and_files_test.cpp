@@ -173,3 +173,32 @@ TEST(FileNames, AControlCharacterAnywhereMakesANameUnfit) {
     for (const char* bad : {"7\rconcert1", "a\tb", "end\n", "del\x7f"})
         EXPECT_FALSE(controlFree(bad)) << bad;
 }
+
+TEST(CommandLine, WithoutArgumentsTheDataIsFoundFromTheProgramAndHomeIsHOME) {
+    const char* argv[] = {"orvilo"};
+    const char* savedHome = std::getenv("HOME");
+    const std::string keep = savedHome ? savedHome : "";
+    setenv("HOME", "/home/someone", 1);
+    const auto line = readCommandLine(1, argv, {"orvilo", ""});
+    setenv("HOME", keep.c_str(), 1);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(line));
+    const CommandLine& args = std::get<CommandLine>(line);
+    EXPECT_EQ(args.home, "/home/someone");
+    EXPECT_EQ(args.programs, programDir());
+    EXPECT_EQ(args.install, dataDirFor(programDir()));
+    EXPECT_FALSE(args.given);
+
+    const char* typed[] = {"orvilo", "inst", "home"};
+    const auto given = readCommandLine(3, typed, {"orvilo", ""});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(given));
+    EXPECT_EQ(std::get<CommandLine>(given).programs, "inst") << "the editor beside the images";
+    EXPECT_TRUE(std::get<CommandLine>(given).given);
+}
+
+TEST(CommandLine, TheDataIsBesideABuildTreesProgramOrInShareOnceInstalled) {
+    TempDir tmp;
+    std::filesystem::create_directories(tmp / "build/gui");
+    std::filesystem::create_directories(tmp / "usr/bin");
+    EXPECT_EQ(dataDirFor(tmp / "build"), tmp / "build");
+    EXPECT_EQ(dataDirFor(tmp / "usr/bin"), tmp / "usr/share/orvilo");
+}

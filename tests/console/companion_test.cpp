@@ -32,6 +32,7 @@ class Companion : public ::testing::Test {
         resetConsoleModel();
         // Blanks and quotes, which a command line would split or strip.
         defInstall = root / "in st'all \"dir";
+        defPrograms = defInstall; // the two-directory start
         home = root / "my home";
         fs::create_directories(defInstall);
         fs::create_directories(home);

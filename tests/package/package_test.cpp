@@ -1,0 +1,109 @@
+// The Debian package as a user meets it: installed, started from the PATH
+// and from its menu entries without arguments, validated, and removed with
+// nothing left behind. Changes the system: runs only as root, and only when
+// ORVILO_PACKAGE names the package (scripts/test.sh builds it).
+
+#include "common/spawn.h"
+#include "tests/e2e/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* package = "orvilo";
+
+Finished run(const std::string& program, const std::vector<std::string>& args) {
+    const auto done = runToEnd(program, args);
+    return done ? *done : Finished{127, program + " did not start"};
+}
+
+std::vector<std::string> installedFiles() {
+    std::vector<std::string> files;
+    std::istringstream lines(run("/usr/bin/dpkg", {"-L", package}).output);
+    for (std::string line; std::getline(lines, line);)
+        if (fs::is_regular_file(line) || fs::is_symlink(line)) files.push_back(line);
+    return files;
+}
+
+// The command of a menu entry's Exec line.
+std::string execLine(const std::string& desktopFile) {
+    std::ifstream in(desktopFile);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("Exec=", 0) == 0) return line.substr(5);
+    return {};
+}
+
+class Package : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* deb = std::getenv("ORVILO_PACKAGE");
+        if (!deb || !*deb) GTEST_SKIP() << "ORVILO_PACKAGE names no package";
+        if (::getuid() != 0) GTEST_SKIP() << "installing a package needs root";
+        debFile = deb;
+        run("/usr/bin/dpkg", {"--purge", package}); // an earlier run's, if any
+    }
+    void TearDown() override {
+        if (!debFile.empty()) run("/usr/bin/dpkg", {"--purge", package});
+    }
+    // Started as the menu or a terminal starts it: by name, without arguments.
+    void startsAndShows(const std::string& command, const char* title) {
+        SCOPED_TRACE(command);
+        Program p("/usr/bin/env", {command}, home.root(), {"HOME=" + home.home()});
+        const auto w = screen.findWindow(title, p.pid());
+        ASSERT_TRUE(w) << p.err();
+        screen.close(*w);
+        EXPECT_EQ(p.waitExit(), 0) << p.err();
+    }
+    std::string debFile;
+    Desktop screen;
+    Installation home; // for its private home only
+};
+
+TEST_F(Package, InstallsStartsFromThePathAndTheMenuValidatesAndLeavesNothingBehind) {
+    ASSERT_TRUE(screen.ok());
+    const Finished installed = run("/usr/bin/dpkg", {"-i", debFile});
+    ASSERT_EQ(installed.status, 0) << installed.output;
+    const std::vector<std::string> files = installedFiles();
+    ASSERT_FALSE(files.empty());
+
+    for (const char* program : {"orvilo", "quenlay", "orvilo-session"})
+        EXPECT_EQ(findInPath(program), "/usr/bin/" + std::string(program));
+    for (const char* page : {"orvilo.1", "quenlay.1", "orvilo-session.1"})
+        EXPECT_TRUE(fs::exists(std::string("/usr/share/man/man1/") + page)) << page;
+    for (const char* id : {"org.orvilo.orvilo", "org.orvilo.quenlay"}) {
+        const std::string entry = std::string("/usr/share/applications/") + id + ".desktop";
+        const Finished desktop = run("/usr/bin/desktop-file-validate", {entry});
+        EXPECT_EQ(desktop.status, 0) << desktop.output;
+        EXPECT_EQ(desktop.output, "");
+        const Finished meta = run("/usr/bin/appstreamcli",
+                                  {"validate", "--no-net", "--pedantic",
+                                   std::string("/usr/share/metainfo/") + id + ".metainfo.xml"});
+        EXPECT_EQ(meta.status, 0) << meta.output;
+        EXPECT_EQ(meta.output.find("P:"), std::string::npos) << meta.output;
+        for (const char* size : {"scalable/apps/", "48x48/apps/", "256x256/apps/"})
+            EXPECT_TRUE(fs::exists(std::string("/usr/share/icons/hicolor/") + size + id +
+                                   (size[0] == 's' ? ".svg" : ".png")))
+                << size << id;
+    }
+
+    startsAndShows("orvilo", "Vue de dessus");
+    startsAndShows("quenlay", "Espace");
+    startsAndShows(execLine("/usr/share/applications/org.orvilo.orvilo.desktop"), "Vue de dessus");
+    startsAndShows(execLine("/usr/share/applications/org.orvilo.quenlay.desktop"), "Espace");
+
+    const Finished removed = run("/usr/bin/dpkg", {"--purge", package});
+    ASSERT_EQ(removed.status, 0) << removed.output;
+    for (const std::string& file : files)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const char* dir : {"/usr/share/orvilo", "/usr/lib/orvilo"})
+        EXPECT_FALSE(fs::exists(dir)) << dir;
+}
+
+} // namespace
