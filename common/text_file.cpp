@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,34 @@ void keepOwner(int fd, const struct stat& st) {
     }
 }
 
+std::string baseOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A save killed midway (power cut, kill -9) leaves its temporary behind:
+// one older than any save takes is removed at the next save of its target.
+// A younger one may be another program's save in progress.
+void removeStaleTemporaries(const std::string& dir, const std::string& prefix) {
+    constexpr time_t staleSeconds = 60;
+    constexpr size_t suffixLength = 6; // mkostemp's XXXXXX
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    const time_t now = time(nullptr);
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() != prefix.size() + suffixLength ||
+            name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string path = dir + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime > staleSeconds)
+            unlink(path.c_str());
+    }
+    closedir(d);
+}
+
 // The new name is only durable once its directory is.
 bool syncDirectory(const std::string& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,7 +117,11 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     umask(mask);
     const mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~mask;
 
-    std::string pattern = *target + ".XXXXXX";
+    // Hidden beside its target, and named after it and after what it is.
+    const std::string dir = directoryOf(*target);
+    const std::string prefix = "." + baseOf(*target) + ".saving-";
+    removeStaleTemporaries(dir, prefix);
+    std::string pattern = dir + "/" + prefix + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);

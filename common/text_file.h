@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// Writes the whole content to a temporary file beside path, then renames it
+// Writes the whole content to a temporary file beside path (hidden, named
+// ".NAME.saving-XXXXXX"; one left by a killed save and older than a minute is
+// removed first), then renames it
 // over path, so a failed write never leaves a truncated file behind. A
 // symbolic link is written through to its target; an existing file keeps its
 // mode and is refused when the user may not write it. Both the file and its

@@ -94,6 +94,8 @@ fi
 # Copied next to its place first (same file system), then put in place in one
 # rename: a DAW scanning the folder never sees half a bundle.
 mkdir -p "$lv2dir" || say_failure "dossier $lv2dir impossible à créer"
+# Left by a build killed while it installed; an hour is longer than any build.
+find "$lv2dir" -maxdepth 1 -name '.orvilo-staging.*' -mmin +60 -exec rm -rf {} + 2>/dev/null
 staging=$(mktemp -d "$lv2dir/.orvilo-staging.XXXXXX") || say_failure "écriture impossible dans $lv2dir"
 cp -r "$work/src/$class.lv2" "$staging/" || say_failure "copie dans $lv2dir impossible"
 # Beside this script in a build tree, in lib/orvilo once installed.

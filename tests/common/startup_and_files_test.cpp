@@ -3,7 +3,9 @@
 #include "tests/support/capture.h"
 #include "tests/support/temp_dir.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -201,4 +203,21 @@ TEST(CommandLine, TheDataIsBesideABuildTreesProgramOrInShareOnceInstalled) {
     std::filesystem::create_directories(tmp / "usr/bin");
     EXPECT_EQ(dataDirFor(tmp / "build"), tmp / "build");
     EXPECT_EQ(dataDirFor(tmp / "usr/bin"), tmp / "usr/share/orvilo");
+}
+
+TEST(AtomicFile, AStaleTemporaryOfAKilledSaveGoesAtTheNextSaveAndAFreshOneStays) {
+    TempDir tmp;
+    const std::string stale = tmp / ".concert.obj.saving-Ab12Cd";
+    const std::string fresh = tmp / ".concert.obj.saving-Zz99Yy";
+    const std::string other = tmp / ".studio.obj.saving-Ab12Cd";
+    for (const std::string& f : {stale, fresh, other})
+        std::ofstream(f) << "half a scene";
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(stale, old);
+    std::filesystem::last_write_time(other, old);
+    ASSERT_TRUE(writeFileAtomic(tmp / "concert.obj", "1,0,0,0,0,\n"));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "maybe another program's save";
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another file's";
+    EXPECT_EQ(tmp.read("concert.obj"), "1,0,0,0,0,\n");
 }
