@@ -2,7 +2,10 @@
 
 #include "common/numbers.h"
 
+#include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 std::optional<PreferenceEntry> preferenceEntry(const std::string& line) {
     const size_t keyStart = line.find_first_not_of('=');
@@ -19,4 +22,30 @@ std::optional<std::int32_t> portValue(std::string_view text) {
     const auto v = leadingInt(text);
     if (!v || *v < 0 || *v > maxPort) return std::nullopt;
     return v;
+}
+
+namespace {
+
+// Root passes every permission check: a file or folder without any write bit
+// counts as read-only, as a packaged install directory is meant to be.
+bool writable(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           access(path.c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+PreferencePaths preferencePaths(const std::string& installDir, bool dirsGiven,
+                                const char* xdgConfigHome, const std::string& home) {
+    const std::string shipped = installDir + "/preferences.spc";
+    std::error_code ec;
+    if (dirsGiven && std::filesystem::exists(shipped, ec) && writable(shipped) &&
+        writable(installDir))
+        return {shipped, shipped};
+    // Relative values are to be ignored, as the XDG rules say.
+    const std::string config =
+        xdgConfigHome && xdgConfigHome[0] == '/' ? std::string(xdgConfigHome) : home + "/.config";
+    const std::string user = config + "/orvilo/preferences.spc";
+    return {std::filesystem::exists(user, ec) ? user : shipped, user};
 }

@@ -19,3 +19,15 @@ std::optional<PreferenceEntry> preferenceEntry(const std::string& line);
 std::optional<std::int32_t> portValue(std::string_view text);
 
 constexpr std::int32_t maxPort = 65535;
+
+// Which preferences file the console reads and which it writes.
+struct PreferencePaths {
+    std::string read, write;
+};
+// The user's own file ($XDG_CONFIG_HOME/orvilo/preferences.spc, by default
+// HOME/.config/...) when it exists, else the one shipped in the install
+// directory; the user's file is written. A set-up started with its two
+// directories typed whose install directory holds a preferences file it may
+// write keeps using that file, as it always did.
+PreferencePaths preferencePaths(const std::string& installDir, bool dirsGiven,
+                                const char* xdgConfigHome, const std::string& home);

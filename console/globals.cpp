@@ -4,6 +4,7 @@
 
 std::string defInstall;
 std::string defPrograms;
+bool defDirsGiven = true;
 std::string home;
 std::string defGui;
 
@@ -41,6 +42,7 @@ bool flagInpCurseur = false;
 void resetConsoleModel() {
     defInstall.clear();
     defPrograms.clear();
+    defDirsGiven = true;
     home.clear();
     defGui.clear();
     tabEntree.clear();

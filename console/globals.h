@@ -21,6 +21,7 @@ constexpr float defHorizontalBarY = 428; // horizontalBarY at 810 x 846
 // ---- Start-up and paths ----
 extern std::string defInstall;  // install directory, made absolute
 extern std::string defPrograms; // where quenlay is: the install directory, or orvilo's own folder
+extern bool defDirsGiven;       // started with its two directories typed (a build tree's set-up)
 extern std::string home;        // user's home directory, made absolute
 extern std::string defGui;      // defInstall + "/gui/"
 

@@ -6,6 +6,8 @@
 #include "common/text_file.h"
 #include "console/globals.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,6 +21,12 @@ void errorPreferences() {
 
 bool enterInstallDir() {
     return chdir(defInstall.c_str()) == 0;
+}
+
+PreferencePaths paths() {
+    const char* userHome = std::getenv("HOME");
+    return preferencePaths(defInstall, defDirsGiven, std::getenv("XDG_CONFIG_HOME"),
+                           userHome && *userHome ? userHome : home);
 }
 
 } // namespace
@@ -49,7 +57,7 @@ void setPortFromText(const std::string& text) {
 
 void readParam() {
     enterInstallDir();
-    std::ifstream in(preferencesFile);
+    std::ifstream in(paths().read);
     if (!in) {
         errorPreferences();
         return;
@@ -66,6 +74,9 @@ void validerParam() {
          << "destination=" << prefServeur << "\n"
          << "portD=" << prefPortD << "\n"
          << "track=" << defTrack << "\n";
-    if (!writeFileAtomic(preferencesFile, text.str())) errorPreferences();
-    std::cout << "write préférences: " << absolutePath(preferencesFile) << std::endl;
+    const std::string file = paths().write;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+    if (!writeFileAtomic(file, text.str())) errorPreferences();
+    std::cout << "write préférences: " << file << std::endl;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// "preferences.spc" in the install directory: DAW, host, port (and last track).
+// "preferences.spc": DAW, host, port (and last track); the user's own file or
+// the install directory's, as common/preferences_line.h says.
 
 #include "common/preferences_line.h"
 
@@ -9,7 +10,8 @@ constexpr const char* preferencesFile = "preferences.spc";
 
 // Makes the install directory the working directory, then reads the file.
 void readParam();
-// Writes the four lines back, from the install directory.
+// Writes the four lines to the file the user's preferences go to, from the
+// install directory (creating the user's folder).
 void validerParam();
 
 // Applies one line of the file; unknown keys and values that do not convert

@@ -110,6 +110,7 @@ int orviloStart(const CommandLine& args) {
     // arguments keep meaning what the user typed (the editor gets them too).
     defInstall = absolutePath(args.install);
     defPrograms = absolutePath(args.programs);
+    defDirsGiven = args.given;
     home = absolutePath(args.home);
     defGui = defInstall + "/gui/";
     readParam();

@@ -117,7 +117,10 @@ int main(int argc, char** argv) {
     for (const std::string& warning : plan.warnings)
         std::cerr << warning << std::endl;
 
-    const Preferences prefs = readPreferences(install + "/preferences.spc");
+    // Read as the console reads it: a build tree's own file, or the user's.
+    const bool buildTree = fs::exists(fs::path(install) / "gui") && install == programDir();
+    const Preferences prefs = readPreferences(
+        preferencePaths(install, buildTree, std::getenv("XDG_CONFIG_HOME"), home).read);
     if (prefs.daw != ardourChoice)
         std::cerr << "Les préférences du pupitre ne visent pas Ardour (DAW=" << prefs.daw
                   << ") : il n'enverra rien à cette session" << std::endl;

@@ -4,6 +4,9 @@
 #include "tests/support/console_fixture.h"
 #include "tests/support/temp_dir.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -117,6 +120,65 @@ TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay) {
     EXPECT_EQ(err.text(), "Erreur à l'ouverture Préférences!\n");
     EXPECT_EQ(out.text(), "write préférences: " + install.path() + "/preferences.spc\n");
     EXPECT_EQ(prefDAW, 1);
+}
+
+} // namespace
+
+namespace {
+
+// An installed console: the shipped file read until the user confirms the
+// window, then the user's own file, in their config folder.
+class UserPreferences : public Preferences {
+  protected:
+    void SetUp() override {
+        Preferences::SetUp();
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        savedXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        install.write("preferences.spc", "DAW=0\ndestination=127.0.0.1\nportD=3819\ntrack=0\n");
+    }
+    void TearDown() override {
+        if (savedXdg_)
+            setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        Preferences::TearDown();
+    }
+    std::string userFile() const { return config / "orvilo/preferences.spc"; }
+    TempDir config;
+    std::optional<std::string> savedXdg_;
+};
+
+TEST_F(UserPreferences, AnInstalledConsoleWritesTheUsersFileAndReadsItFirst) {
+    defDirsGiven = false;
+    readParam();
+    EXPECT_EQ(prefPortD, 3819) << "the shipped file, while the user has none";
+    prefPortD = 9000;
+    Capture out;
+    validerParam();
+    EXPECT_EQ(out.text(), "write préférences: " + userFile() + "\n");
+    EXPECT_EQ(config.read("orvilo/preferences.spc"),
+              "DAW=0\ndestination=127.0.0.1\nportD=9000\ntrack=0\n");
+    EXPECT_EQ(install.read("preferences.spc").find("9000"), std::string::npos);
+    resetConsoleModel();
+    defInstall = install.path();
+    defDirsGiven = false;
+    readParam();
+    EXPECT_EQ(prefPortD, 9000);
+}
+
+TEST_F(UserPreferences, TypedDirectoriesKeepAWritableInstallFileButNotAReadOnlyOne) {
+    defDirsGiven = true;
+    prefPortD = 7000;
+    validerParam();
+    EXPECT_NE(install.read("preferences.spc").find("portD=7000"), std::string::npos)
+        << "an existing set-up keeps its file";
+    EXPECT_FALSE(std::filesystem::exists(userFile()));
+
+    std::filesystem::permissions(install / "preferences.spc", std::filesystem::perms::owner_read);
+    prefPortD = 7100;
+    validerParam();
+    EXPECT_NE(config.read("orvilo/preferences.spc").find("portD=7100"), std::string::npos);
 }
 
 } // namespace

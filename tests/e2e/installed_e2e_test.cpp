@@ -65,4 +65,29 @@ TEST_F(InstalledTree, StartedBareTheConsoleFindsItsDataAndStartsItsCompanionsFro
     EXPECT_TRUE(waitCount(mainTitle, 0));
 }
 
+// The install directory is the system's: the preferences confirmed in the
+// window go to the user's own folder, and are read from there next time.
+TEST_F(InstalledTree, ConfirmedPreferencesGoToTheUsersConfigFolder) {
+    const std::string config = inst.home() + "/.config";
+    const std::vector<std::string> env{"HOME=" + inst.home(), "XDG_CONFIG_HOME=" + config};
+    Program console(prefix + "/bin/orvilo", {}, "/", env);
+    const auto main = screen.findWindow(mainTitle, console.pid());
+    ASSERT_TRUE(main) << console.err();
+    screen.move(*main, 0, 0);
+    ASSERT_TRUE(console.waitLine(" e.size.width: 810 e.size.height: 846"));
+    screen.click(*main, 22, 16); // preferences
+    const auto prefs = screen.findWindow("Vue 3D", console.pid());
+    ASSERT_TRUE(prefs);
+    // A window manager may still be placing it.
+    std::this_thread::sleep_for(500ms);
+    screen.click(*prefs, 443, 150); // OK
+    const std::string user = config + "/orvilo/preferences.spc";
+    EXPECT_TRUE(console.waitLine("write préférences: " + user)) << console.err();
+    std::ifstream written(user);
+    const std::string text((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_EQ(text, "DAW=2\ndestination=127.0.0.1\nportD=9\ntrack=0\n");
+    screen.close(*main);
+    EXPECT_EQ(console.waitExit(), 0);
+}
+
 } // namespace
