@@ -9,6 +9,7 @@
 #include "console/file_window.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
+#include "console/osc.h"
 #include "console/param_window.h"
 #include "console/select_grp_window.h"
 #include "console/startup.h"
@@ -35,6 +36,7 @@ FramePacer pacer;
 } // namespace
 
 void orviloPass() {
+    pollOsc();
     windowPass(windows, drawOrder, pacer);
     reapCompanions();
 }

@@ -8,6 +8,7 @@
 #include "console/marker_atlas.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
+#include "console/osc_alarm.h"
 #include "console/transforms.h"
 #include "console/view_mapping.h"
 #include "console/window_3d.h"
@@ -228,6 +229,7 @@ void mainBackdropDraw(sf::RenderTarget& target) {
     target.draw(menuBar);
     for (const ToolEntry& t : toolBar)
         if (t.sprite != &spaceNew) target.draw(*t.sprite);
+    oscAlarmDraw(target);
     inpBarText.setString(inpBarString);
     if (inpBarTyped) rightAlign(inpBarText, inpBarAnchor, inpBarTypedY);
     target.draw(labelInpBarText);

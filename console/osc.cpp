@@ -2,12 +2,18 @@
 
 #include "console/globals.h"
 
+#include "common/preferences_line.h"
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <iostream>
 #include <lo/lo.h>
 #include <memory>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -16,58 +22,157 @@ struct AddressFree {
 };
 using Address = std::unique_ptr<std::remove_pointer_t<lo_address>, AddressFree>;
 
-// The destination is looked up once per change of host or port: a host that
-// does not resolve would otherwise stall the loop on every message.
+// One look-up of a host and port, done on a thread of its own so that a name
+// the network is slow to answer never freezes the window.
+struct Lookup {
+    std::atomic<bool> done{false};
+    Address address; // set before done, or nothing
+    std::string error;
+};
+
+void resolve(Lookup& lookup, const std::string& host, std::int32_t port) {
+    const std::string service = std::to_string(port);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (const int e = getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+        e != 0 || !found) {
+        lookup.error = e != 0 ? gai_strerror(e) : "no address";
+        lookup.done.store(true, std::memory_order_release);
+        return;
+    }
+    // Prefer IPv4: DAWs usually listen there, and "localhost" lists ::1 first.
+    const addrinfo* pick = found;
+    for (const addrinfo* a = found; a; a = a->ai_next)
+        if (a->ai_family == AF_INET) {
+            pick = a;
+            break;
+        }
+    char numeric[NI_MAXHOST];
+    if (getnameinfo(pick->ai_addr, pick->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                    NI_NUMERICHOST) == 0)
+        lookup.address.reset(lo_address_new_with_proto(LO_UDP, numeric, service.c_str()));
+    else
+        lookup.error = "no numeric address";
+    freeaddrinfo(found);
+    lookup.done.store(true, std::memory_order_release);
+}
+
+// A message held while its destination is looked up; only the latest value of
+// each parameter is kept.
+struct Held {
+    std::string path;
+    std::int32_t track, plugin, param;
+    float value;
+    bool ardour;
+};
+
+// The destination is looked up once per change of host or port. A first
+// send waits a moment for the answer (a numeric address or a local name comes
+// at once); a slower one is sent when it comes, the loop going on meanwhile.
 class Destination {
   public:
     lo_address get(const std::string& host, std::int32_t port) {
-        if (!valid_ || host != host_ || port != port_) {
-            host_ = host;
-            port_ = port;
-            valid_ = true;
-            address_ = resolve(host, port);
-        }
+        if (!valid_ || host != host_ || port != port_) restart(host, port);
+        settle(firstWait);
         return address_.get();
     }
+    bool pending() const { return lookup_ != nullptr; }
+    void hold(Held message) {
+        for (Held& h : held_)
+            if (h.path == message.path && h.track == message.track && h.plugin == message.plugin &&
+                h.param == message.param) {
+                h.value = message.value;
+                return;
+            }
+        held_.push_back(std::move(message));
+    }
+    // The look-up's answer, if it came: what was held is sent then.
+    template <class Send> void poll(Send&& send) {
+        settle(std::chrono::milliseconds(0));
+        if (lookup_ || held_.empty()) return;
+        std::vector<Held> out;
+        out.swap(held_);
+        for (const Held& h : out)
+            send(h);
+    }
+    // Reported once until a send succeeds.
+    void failed(const std::string& reason) {
+        if (failing_) return;
+        failing_ = true;
+        std::cerr << "Envoi OSC impossible vers " << host_ << ":" << port_ << " : " << reason
+                  << std::endl;
+    }
+    void succeeded() { failing_ = false; }
+    bool failing() const { return failing_; }
 
     unsigned lookups = 0;
 
   private:
-    Address resolve(const std::string& host, std::int32_t port) {
+    static constexpr std::chrono::milliseconds firstWait{50};
+
+    void restart(const std::string& host, std::int32_t port) {
+        host_ = host;
+        port_ = port;
+        valid_ = true;
+        address_.reset();
+        held_.clear();
+        failing_ = false;
         ++lookups;
-        if (host.empty() || port < 0 || port > 65535) return nullptr;
-        const std::string service = std::to_string(port);
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_DGRAM;
-        addrinfo* found = nullptr;
-        if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0 || !found)
-            return nullptr;
-        // Prefer IPv4: DAWs usually listen there, and "localhost" lists ::1 first.
-        const addrinfo* pick = found;
-        for (const addrinfo* a = found; a; a = a->ai_next)
-            if (a->ai_family == AF_INET) {
-                pick = a;
-                break;
-            }
-        char numeric[NI_MAXHOST];
-        const bool ok = getnameinfo(pick->ai_addr, pick->ai_addrlen, numeric, sizeof numeric,
-                                    nullptr, 0, NI_NUMERICHOST) == 0;
-        freeaddrinfo(found);
-        if (!ok) return nullptr;
-        return Address(lo_address_new_with_proto(LO_UDP, numeric, service.c_str()));
+        lookup_.reset();
+        if (host.empty() || port < 0 || port > maxPort) return;
+        lookup_ = std::make_shared<Lookup>();
+        std::thread([lookup = lookup_, host, port] { resolve(*lookup, host, port); }).detach();
+    }
+    void settle(std::chrono::milliseconds wait) {
+        if (!lookup_) return;
+        const auto end = std::chrono::steady_clock::now() + wait;
+        while (!lookup_->done.load(std::memory_order_acquire)) {
+            if (std::chrono::steady_clock::now() >= end) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        address_ = std::move(lookup_->address);
+        const std::string error = lookup_->error;
+        lookup_.reset();
+        if (!address_) {
+            held_.clear();
+            failed(error);
+        }
     }
 
     std::string host_;
     std::int32_t port_ = 0;
     bool valid_ = false;
+    bool failing_ = false;
     Address address_;
+    std::shared_ptr<Lookup> lookup_;
+    std::vector<Held> held_;
 };
 
 Destination destination;
 
-void send(const char* path, lo_message msg) {
-    if (lo_address a = destination.get(prefServeur, prefPortD)) lo_send_message(a, path, msg);
+void transmit(const Held& h);
+
+void send(Held message) {
+    lo_address a = destination.get(prefServeur, prefPortD);
+    if (destination.pending()) return destination.hold(std::move(message));
+    if (!a) return;
+    transmit(message);
+}
+
+void transmit(const Held& h) {
+    lo_address a = destination.get(prefServeur, prefPortD);
+    if (!a) return;
+    lo_message msg = lo_message_new();
+    if (h.ardour)
+        lo_message_add(msg, "iiif", h.track, h.plugin, h.param, h.value);
+    else
+        lo_message_add_float(msg, reaperValue(h.value));
+    if (lo_send_message(a, h.path.c_str(), msg) < 0)
+        destination.failed(lo_address_errstr(a) ? lo_address_errstr(a) : "send failed");
+    else
+        destination.succeeded();
     lo_message_free(msg);
 }
 
@@ -83,18 +188,22 @@ float reaperValue(float v) {
 
 void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value) {
-    lo_message msg = lo_message_new();
-    lo_message_add(msg, "iiif", track, plugin, param, value);
-    send("/strip/plugin/parameter", msg);
+    send({"/strip/plugin/parameter", track, plugin, param, value, true});
 }
 
 void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value) {
     const std::string path = "/track/" + std::to_string(track) + "/fx/" + std::to_string(plugin) +
                              "/fxparam/" + std::to_string(param) + "/value";
-    lo_message msg = lo_message_new();
-    lo_message_add_float(msg, reaperValue(value));
-    send(path.c_str(), msg);
+    send({path, track, plugin, param, value, false});
+}
+
+void pollOsc() {
+    destination.poll(transmit);
+}
+
+bool oscFailing() {
+    return destination.failing();
 }
 
 void gain(std::int32_t i) {

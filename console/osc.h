@@ -22,3 +22,12 @@ float reaperValue(float v);
 
 // How many times a destination was looked up (for tests of the resolution cache).
 unsigned oscLookupCount();
+
+// Sends what waited for a host name's look-up once it has come; the loop
+// calls it every pass.
+void pollOsc();
+
+// The last look-up or send failed (said once on standard error, naming the
+// host, the port and why); a successful send clears it. The main window marks
+// the preferences icon meanwhile.
+bool oscFailing();

@@ -2,6 +2,10 @@
 
 #include "tests/support/console_fixture.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 using Osc = ConsoleModelTest;
 
 TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder) {
@@ -102,4 +106,32 @@ TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing) {
     prefPortD = 70000;
     gain(0);
     EXPECT_TRUE(daw.drain().empty());
+}
+
+TEST_F(Osc, AHostThatDoesNotResolveIsSaidOnceNamingHostPortAndWhyThenAgainForAnother) {
+    tabEntree = {object(3, 0)};
+    prefServeur = "no-such-host.invalid";
+    prefPortD = 4000;
+    Capture out;
+    Capture err(std::cerr);
+    for (int i = 0; i < 5; ++i) {
+        gain(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pollOsc();
+    }
+    // The look-up runs beside the loop: wait for its answer.
+    for (int i = 0; i < 300 && !oscFailing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pollOsc();
+    }
+    ASSERT_TRUE(oscFailing());
+    const std::string said = err.text();
+    EXPECT_EQ(said.rfind("Envoi OSC impossible vers no-such-host.invalid:4000 : ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    prefServeur = "127.0.0.1";
+    prefPortD = daw.port();
+    gain(0);
+    EXPECT_EQ(daw.receive(3).size(), 3u);
+    EXPECT_FALSE(oscFailing()) << "a send that went clears the mark";
 }
