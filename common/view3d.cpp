@@ -26,6 +26,7 @@ struct QuadricOwner {
 // re-created window has a new context, so init3D builds it again.
 GLuint sphereList = 0;
 SphereMesh sphereMesh = SphereMesh::Shaded;
+FrameClears frameClears = FrameClears::One;
 ShadedSpheres shadedSpheres;
 
 void buildSphereList() {
@@ -161,6 +162,10 @@ void setSphereMesh(SphereMesh mesh) {
     sphereMesh = mesh;
 }
 
+void setFrameClears(FrameClears clears) {
+    frameClears = clears;
+}
+
 void onMouseMove3(sf::Event event) {
     mouseMove3(event.mouseMove.x, event.mouseMove.y, sf::Mouse::isButtonPressed(sf::Mouse::Left));
 }
@@ -174,8 +179,13 @@ void onButtonPressed3() {
 void begin3DFrame() {
     win3D.setActive(true);
     win3D.pushGLStates();
-    win3D.clear(backgroundColour);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing draws with the depth test (the library's saved states turn it
+    // off), so the depth buffer is never read: clearing its four samples a
+    // pixel was a fifth of an empty frame.
+    if (frameClears == FrameClears::Former) {
+        win3D.clear(backgroundColour);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     win3D.clear(roomColour);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

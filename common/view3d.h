@@ -48,7 +48,7 @@ void onButtonPressed3();
 bool view3DAnimating();
 
 // Frame bracket of win3D. begin: context current, library states saved, the
-// three clears, camera, current colour and fill style. end: the polled arrows,
+// clear, camera, current colour and fill style. end: the polled arrows,
 // shown, states restored, context released.
 void begin3DFrame();
 void end3DFrame();
@@ -62,3 +62,9 @@ enum class SphereMesh { Shaded, Compiled, Immediate };
 void setSphereMesh(SphereMesh mesh);
 // Whether drawSpheres now draws shaded polygons.
 bool spheresShaded();
+
+// How a frame starts: one clear to the room's colour; or as before (the
+// benchmarks' baseline), a clear to the main windows' colour, a clear of the
+// colour and depth buffers, then the room's colour.
+enum class FrameClears { One, Former };
+void setFrameClears(FrameClears clears);
