@@ -181,7 +181,7 @@ void begin3DFrame() {
     win3D.pushGLStates();
     // Nothing draws with the depth test (the library's saved states turn it
     // off), so the depth buffer is never read: clearing its four samples a
-    // pixel was a fifth of an empty frame.
+    // pixel cost a quarter of an empty frame.
     if (frameClears == FrameClears::Former) {
         win3D.clear(backgroundColour);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
