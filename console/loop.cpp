@@ -9,6 +9,7 @@
 #include "console/file_window.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
+#include "console/marker_atlas.h"
 #include "console/param_window.h"
 #include "console/select_grp_window.h"
 #include "console/startup.h"
@@ -34,9 +35,10 @@ FramePacer pacer;
 
 } // namespace
 
-void orviloPass() {
-    windowPass(windows, drawOrder, pacer);
+bool orviloPass() {
+    const bool drew = windowPass(windows, drawOrder, pacer);
     reapCompanions();
+    return drew;
 }
 
 int orviloMain(int argc, const char* const* argv) {
@@ -45,7 +47,15 @@ int orviloMain(int argc, const char* const* argv) {
     if (!args) return exitUsage;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
     if (const int status = orviloStart(*args)) return status;
-    while (winPrincipale.isOpen())
-        orviloPass();
+    // The atlas's shader takes a large part of the start-up to compile: the
+    // first frame draws the markers one by one, the same pixels, and the
+    // atlas comes once the window shows.
+    bool atlasDue = true;
+    while (winPrincipale.isOpen()) {
+        if (orviloPass() && atlasDue) {
+            buildMarkerAtlas();
+            atlasDue = false;
+        }
+    }
     return 0;
 }

@@ -2,8 +2,8 @@
 // The console's one loop: every window's events, then every open window's frame.
 
 // One pass: events of each window in turn, then the frames of the windows
-// that need one. Returns while the main window is open.
-void orviloPass();
+// that need one. Returns while the main window is open; true when it drew.
+bool orviloPass();
 
 // Entry point behind main(): start-up, then passes until the main window closes.
 int orviloMain(int argc, const char* const* argv);
