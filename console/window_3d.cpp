@@ -39,8 +39,9 @@ void open3D() {
     openWindow(ConsoleWindow::View3D);
     init3D();
     std::array<sf::IntRect, groupCount> cells;
-    if (packGroupImages(groupSheet, cells))
-        setSphereImages(groupSheet, std::vector<sf::IntRect>(cells.begin(), cells.end()));
+    std::vector<sf::IntRect> images; // none: the quadric draws the spheres
+    if (packGroupImages(groupSheet, cells)) images.assign(cells.begin(), cells.end());
+    setSphereImages(groupSheet, images);
     tx = openTx;
     ty = openTy;
     pTheta = openPTheta;
