@@ -3,7 +3,8 @@
 // the display list, and the former clears) against the frame as it is (the
 // shaded spheres, one clear), drawn in turns so that a change of the
 // machine's load hits both alike; for the empty room and each count of
-// spheres, and per sphere: what the spheres add to that way's empty frame.
+// spheres, and per sphere: what the spheres add to that way's empty frame,
+// drawn in the same turns.
 
 #include "bench/frame_timing.h"
 #include "common/view3d.h"
@@ -42,30 +43,31 @@ void printSphereRows(const char* what, std::initializer_list<unsigned> counts, F
                 "shaded (polygons, 1 clear)", "former / shaded");
     std::printf("%8s | %9s %9s %11s | %9s %9s %11s | %6s %7s %7s\n", what, "ms/frame", "cpu ms",
                 "ms/sphere", "ms/frame", "cpu ms", "ms/sphere", "frame", "sphere", "cpu/sph");
-    FrameTime empty[2] = {};
     std::vector<unsigned> all{0};
     all.insert(all.end(), counts);
     for (unsigned count : all) {
-        fill(count);
-        FrameTotals totals[2];
-        for (int w = 0; w < 2; ++w) {
-            setSphereMesh(ways[w].mesh);
-            setFrameClears(ways[w].clears);
+        // Each way's empty room is drawn in the same turns as its spheres, so
+        // that what the spheres add is not a change of the machine's load.
+        FrameTotals totals[2][2]; // way, then the empty room and the spheres
+        const auto draw = [&](int way, int withSpheres, double seconds) {
+            setSphereMesh(ways[way].mesh);
+            setFrameClears(ways[way].clears);
+            fill(withSpheres ? count : 0u);
             for (int i = 0; i < warmUpFrames; ++i)
                 frame();
-        }
+            addFrames(frame, seconds, totals[way][withSpheres]);
+        };
         for (int turn = 0; turn < turns; ++turn)
             for (int w = 0; w < 2; ++w) {
-                setSphereMesh(ways[w].mesh);
-                setFrameClears(ways[w].clears);
-                addFrames(frame, secondsPerTurn, totals[w]);
+                if (count && turn % 2 == 0) draw(w, 0, secondsPerTurn / 2);
+                draw(w, 1, secondsPerTurn);
             }
-        FrameTime t[2], sphere[2];
+        FrameTime t[2], sphere[2] = {};
         for (int w = 0; w < 2; ++w) {
-            t[w] = totals[w].perFrame();
-            if (count == 0) empty[w] = t[w];
-            const double n = count ? count : 1;
-            sphere[w] = {(t[w].wallMs - empty[w].wallMs) / n, (t[w].cpuMs - empty[w].cpuMs) / n};
+            t[w] = totals[w][1].perFrame();
+            if (!count) continue;
+            const FrameTime empty = totals[w][0].perFrame();
+            sphere[w] = {(t[w].wallMs - empty.wallMs) / count, (t[w].cpuMs - empty.cpuMs) / count};
         }
         std::printf("%8u |", count);
         for (int w = 0; w < 2; ++w) {
