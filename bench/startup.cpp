@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -90,6 +91,9 @@ bool timeStart(Display* dpy, Subject& s) {
             s.shown.push_back(msSince(start));
             return true;
         }
+        // Looking costs the display server and this process: leave the
+        // program the processors.
+        std::this_thread::sleep_for(1ms);
     }
     return false;
 }
