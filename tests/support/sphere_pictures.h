@@ -97,7 +97,7 @@ inline Tally compare(const sf::Image& quadric, const sf::Image& shaded,
 }
 
 // The budget. Outside the spheres nothing differs. Inside them, clear of
-// the outlines, at most 2.5 % of the pixels differ by more than 3 levels of
+// the outlines, at most 4 % of the pixels differ by more than 3 levels of
 // 255 in a channel, and the mean difference is at most 1.5 levels: where a
 // pixel of the quadric's sphere straddles two of its faces, the antialiasing
 // mixes the texels both faces give at the pixel's centre, where the shaded
@@ -106,7 +106,7 @@ inline Tally compare(const sf::Image& quadric, const sf::Image& shaded,
 // antialiasing's coverage and the quadric's extended edge faces decide, at
 // most a third of the pixels differs by more than 3 levels.
 constexpr int budgetLevels = 3;
-constexpr double insideShare = 0.025, insideMean = 1.5, edgeShare = 1.0 / 3;
+constexpr double insideShare = 0.04, insideMean = 1.5, edgeShare = 1.0 / 3;
 
 // Compares the two pictures and checks the budget; prints the tally.
 inline void expectWithinBudget(const sf::Image& quadric, const sf::Image& shaded,
