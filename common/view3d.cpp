@@ -43,7 +43,7 @@ void drawQuadricSphere(const Sphere& s) {
     glPushMatrix();
     sf::Texture::bind(s.texture);
     glTranslatef(s.centre.x, s.centre.y, s.centre.z);
-    if (sphereMesh != SphereMesh::Immediate && sphereList) {
+    if (sphereList) {
         glScalef(s.radius, s.radius, s.radius);
         glCallList(sphereList);
     } else {

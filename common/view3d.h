@@ -57,8 +57,8 @@ void drawWalls(const sf::Texture& grid);
 
 // How spheres are drawn: shaded polygons with the quadric's picture where
 // shaders and an atlas exist, else the quadric from a display list compiled
-// once per window; or tessellated each time. Benchmarks compare them.
-enum class SphereMesh { Shaded, Compiled, Immediate };
+// once per window. Benchmarks and pixel tests compare the two.
+enum class SphereMesh { Shaded, Compiled };
 void setSphereMesh(SphereMesh mesh);
 // Whether drawSpheres now draws shaded polygons.
 bool spheresShaded();
