@@ -1,6 +1,5 @@
-// Time to draw the editor's 3D window with many speakers: spheres seen, and
-// spheres placed outside the view (their geometry without the rasterising).
-// Needs a display.
+// Time to draw the editor's 3D window with many speakers, the former way and
+// the shaded way side by side. Needs a display.
 // Usage: bench_editor_3d [install directory]   (default: the build's install)
 
 #include "bench/sphere_rows.h"
@@ -17,18 +16,17 @@
 
 namespace {
 
-constexpr float outside = 100; // far beyond the orthographic box
 constexpr float plane = 0.5f;
 
 // Every speaker on one plane, the active one.
-void fillTable(unsigned count, bool seen) {
+void fillTable(unsigned count) {
     std::mt19937 random(count);
     std::uniform_real_distribution<float> coordinate(-1, 1);
     tabSpeaker.assign(count, nSpeaker{});
     for (unsigned i = 0; i < count; ++i) {
         nSpeaker& s = tabSpeaker[i];
         s.sortie = s.canal = static_cast<std::int32_t>(i + 1);
-        s.x = seen ? coordinate(random) : outside;
+        s.x = coordinate(random);
         s.y = coordinate(random);
         s.z = plane;
     }

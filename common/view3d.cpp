@@ -10,7 +10,6 @@ GLUquadric* quadratic = nullptr;
 
 namespace {
 
-constexpr GLint sphereSlices = 32, sphereStacks = 32;
 constexpr double orthoHalf = 1.7; // half the room's view, mirrored in x
 constexpr double orthoNear = 10, orthoFar = -100;
 constexpr GLfloat wallAlpha = 0.4f, cubeAlpha = 0.5f;
@@ -26,7 +25,9 @@ struct QuadricOwner {
 // A unit sphere compiled from the quadric in the current win3D context; a
 // re-created window has a new context, so init3D builds it again.
 GLuint sphereList = 0;
-SphereMesh sphereMesh = SphereMesh::Compiled;
+SphereMesh sphereMesh = SphereMesh::Shaded;
+FrameClears frameClears = FrameClears::One;
+ShadedSpheres shadedSpheres;
 
 void buildSphereList() {
     if (sphereList) glDeleteLists(sphereList, 1);
@@ -35,6 +36,21 @@ void buildSphereList() {
     glNewList(sphereList, GL_COMPILE);
     gluSphere(quadratic, 1, sphereSlices, sphereStacks);
     glEndList();
+}
+
+void drawQuadricSphere(const Sphere& s) {
+    if (!quadratic || !s.texture) return;
+    glPushMatrix();
+    sf::Texture::bind(s.texture);
+    glTranslatef(s.centre.x, s.centre.y, s.centre.z);
+    if (sphereList) {
+        glScalef(s.radius, s.radius, s.radius);
+        glCallList(sphereList);
+    } else {
+        gluSphere(quadratic, s.radius, sphereSlices, sphereStacks);
+    }
+    sf::Texture::bind(nullptr);
+    glPopMatrix();
 }
 
 struct Face {
@@ -125,23 +141,29 @@ void drawCube(float a, float b, float c) {
     glPopMatrix();
 }
 
-void drawSphere(const sf::Texture& texture, float x, float y, float z, float radius) {
-    if (!quadratic) return;
-    glPushMatrix();
-    sf::Texture::bind(&texture);
-    glTranslatef(x, y, z);
-    if (sphereMesh == SphereMesh::Compiled && sphereList) {
-        glScalef(radius, radius, radius);
-        glCallList(sphereList);
-    } else {
-        gluSphere(quadratic, radius, sphereSlices, sphereStacks);
+bool spheresShaded() {
+    return sphereMesh == SphereMesh::Shaded && shadedSpheres.ready();
+}
+
+void drawSpheres(const std::vector<Sphere>& spheres) {
+    if (spheresShaded()) {
+        shadedSpheres.draw(spheres);
+        return;
     }
-    sf::Texture::bind(nullptr);
-    glPopMatrix();
+    for (const Sphere& s : spheres)
+        drawQuadricSphere(s);
+}
+
+void setSphereImages(const sf::Texture& atlas, const std::vector<sf::IntRect>& images) {
+    shadedSpheres.setImages(atlas, images);
 }
 
 void setSphereMesh(SphereMesh mesh) {
     sphereMesh = mesh;
+}
+
+void setFrameClears(FrameClears clears) {
+    frameClears = clears;
 }
 
 void onMouseMove3(sf::Event event) {
@@ -157,8 +179,13 @@ void onButtonPressed3() {
 void begin3DFrame() {
     win3D.setActive(true);
     win3D.pushGLStates();
-    win3D.clear(backgroundColour);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Nothing draws with the depth test (the library's saved states turn it
+    // off), so the depth buffer is never read: clearing its four samples a
+    // pixel cost a quarter of an empty frame.
+    if (frameClears == FrameClears::Former) {
+        win3D.clear(backgroundColour);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     win3D.clear(roomColour);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

@@ -4,11 +4,13 @@
 // common/camera3d.h.
 
 #include "common/camera3d.h"
+#include "common/shaded_spheres.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
+#include <vector>
 
 class GLUquadric;
 
@@ -29,8 +31,12 @@ void drawMur(float sx, float sy);
 void drawCube(float a, float b, float c);
 // One sphere per object (console) or speaker (editor): each program has its own.
 void drawSprite();
-// One textured sphere of the shared mesh at (x, y, z).
-void drawSphere(const sf::Texture& texture, float x, float y, float z, float radius);
+// The frame's spheres, in order, the way setSphereMesh chose, with the current
+// colour.
+void drawSpheres(const std::vector<Sphere>& spheres);
+// The atlas of the shaded spheres' images: images[i] is the place, in texels,
+// of the image that Sphere::image i names. Kept by reference.
+void setSphereImages(const sf::Texture& atlas, const std::vector<sf::IntRect>& images);
 
 // Every mouse move of win3D.
 void onMouseMove3(sf::Event event);
@@ -42,14 +48,23 @@ void onButtonPressed3();
 bool view3DAnimating();
 
 // Frame bracket of win3D. begin: context current, library states saved, the
-// three clears, camera, current colour and fill style. end: the polled arrows,
+// clear, camera, current colour and fill style. end: the polled arrows,
 // shown, states restored, context released.
 void begin3DFrame();
 void end3DFrame();
 // Walls with the grid texture bound around them.
 void drawWalls(const sf::Texture& grid);
 
-// How spheres are drawn: from a display list compiled once per window, or
-// tessellated each time (benchmarks compare the two).
-enum class SphereMesh { Compiled, Immediate };
+// How spheres are drawn: shaded polygons with the quadric's picture where
+// shaders and an atlas exist, else the quadric from a display list compiled
+// once per window. Benchmarks and pixel tests compare the two.
+enum class SphereMesh { Shaded, Compiled };
 void setSphereMesh(SphereMesh mesh);
+// Whether drawSpheres now draws shaded polygons.
+bool spheresShaded();
+
+// How a frame starts: one clear to the room's colour; or as before (the
+// benchmarks' baseline), a clear to the main windows' colour, a clear of the
+// colour and depth buffers, then the room's colour.
+enum class FrameClears { One, Former };
+void setFrameClears(FrameClears clears);

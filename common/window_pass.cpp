@@ -4,7 +4,7 @@
 
 #include <vector>
 
-void windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
+bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
                 FramePacer& pacer) {
     int events = 0;
     for (std::size_t i = 0; i < count; ++i)
@@ -26,4 +26,5 @@ void windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t co
         drew = true;
     }
     pacer.endPass(drew);
+    return drew;
 }

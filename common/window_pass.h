@@ -17,11 +17,11 @@ struct WindowEntry {
 
 // A window is drawn when any window had an event, when the slow refresh is
 // due, or while it animates; drawOrder lists the table's indices. Sleeps
-// through the pacer afterwards.
-void windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
+// through the pacer afterwards. True when a window was drawn.
+bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
                 FramePacer& pacer);
 
 template <std::size_t N>
-void windowPass(const WindowEntry (&windows)[N], const int (&drawOrder)[N], FramePacer& pacer) {
-    windowPass(windows, drawOrder, N, pacer);
+bool windowPass(const WindowEntry (&windows)[N], const int (&drawOrder)[N], FramePacer& pacer) {
+    return windowPass(windows, drawOrder, N, pacer);
 }

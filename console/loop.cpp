@@ -9,6 +9,7 @@
 #include "console/file_window.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
+#include "console/marker_atlas.h"
 #include "console/osc.h"
 #include "console/param_window.h"
 #include "console/select_grp_window.h"
@@ -35,10 +36,11 @@ FramePacer pacer;
 
 } // namespace
 
-void orviloPass() {
+bool orviloPass() {
     pollOsc();
-    windowPass(windows, drawOrder, pacer);
+    const bool drew = windowPass(windows, drawOrder, pacer);
     reapCompanions();
+    return drew;
 }
 
 int orviloMain(int argc, const char* const* argv) {
@@ -47,7 +49,15 @@ int orviloMain(int argc, const char* const* argv) {
     if (const int* status = std::get_if<int>(&line)) return *status;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
     if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
-    while (winPrincipale.isOpen())
-        orviloPass();
+    // The atlas's shader takes a large part of the start-up to compile: the
+    // first frame draws the markers one by one, the same pixels, and the
+    // atlas comes once the window shows.
+    bool atlasDue = true;
+    while (winPrincipale.isOpen()) {
+        if (orviloPass() && atlasDue) {
+            buildMarkerAtlas();
+            atlasDue = false;
+        }
+    }
     return 0;
 }

@@ -8,8 +8,8 @@ inline const ProgramAbout orviloAbout{
               "the DAW's panner plug-ins over OSC."};
 
 // One pass: events of each window in turn, then the frames of the windows
-// that need one. Returns while the main window is open.
-void orviloPass();
+// that need one. Returns while the main window is open; true when it drew.
+bool orviloPass();
 
 // Entry point behind main(): start-up, then passes until the main window closes.
 int orviloMain(int argc, const char* const* argv);

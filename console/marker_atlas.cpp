@@ -37,8 +37,7 @@ void main() {
 
 } // namespace
 
-bool buildMarkerAtlas() {
-    markerAtlas.ready = false;
+bool packGroupImages(sf::Texture& sheet, std::array<sf::IntRect, groupCount>& cells) {
     std::array<sf::Image, groupCount> images;
     sf::Vector2u largest(0, 0);
     for (size_t g = 0; g < images.size(); ++g) {
@@ -50,24 +49,33 @@ bool buildMarkerAtlas() {
     constexpr unsigned rows = (groupCount + atlasColumns - 1) / atlasColumns;
     const sf::Vector2u size(atlasColumns * std::max(largest.x, 1u), rows * std::max(largest.y, 1u));
     const unsigned maximum = sf::Texture::getMaximumSize();
-    if (size.x > maximum || size.y > maximum || !sf::Shader::isAvailable()) return false;
+    if (size.x > maximum || size.y > maximum) return false;
 
-    sf::Image sheet;
-    sheet.create(size.x, size.y, sf::Color::Transparent);
-    std::array<sf::Glsl::Vec4, groupCount> cellUniforms;
+    sf::Image pixels;
+    pixels.create(size.x, size.y, sf::Color::Transparent);
     for (unsigned g = 0; g < groupCount; ++g) {
         const unsigned x0 = (g % atlasColumns) * largest.x, y0 = (g / atlasColumns) * largest.y;
         const sf::Vector2u imageSize = images[g].getSize();
-        if (imageSize.x > 0) sheet.copy(images[g], x0, y0);
-        const sf::IntRect cell(static_cast<int>(x0), static_cast<int>(y0),
+        if (imageSize.x > 0) pixels.copy(images[g], x0, y0);
+        cells[g] = sf::IntRect(static_cast<int>(x0), static_cast<int>(y0),
                                static_cast<int>(imageSize.x), static_cast<int>(imageSize.y));
-        markerAtlas.cells[g] = cell;
+    }
+    if (!sheet.loadFromImage(pixels)) return false;
+    sheet.setSmooth(false);
+    return true;
+}
+
+bool buildMarkerAtlas() {
+    markerAtlas.ready = false;
+    if (!sf::Shader::isAvailable() || !packGroupImages(markerAtlas.texture, markerAtlas.cells))
+        return false;
+    std::array<sf::Glsl::Vec4, groupCount> cellUniforms;
+    for (unsigned g = 0; g < groupCount; ++g) {
+        const sf::IntRect& cell = markerAtlas.cells[g];
         cellUniforms[g] =
             sf::Glsl::Vec4(static_cast<float>(cell.left), static_cast<float>(cell.top),
                            static_cast<float>(cell.width), static_cast<float>(cell.height));
     }
-    if (!markerAtlas.texture.loadFromImage(sheet)) return false;
-    markerAtlas.texture.setSmooth(false);
     if (!markerAtlas.sampler.loadFromMemory(vertexSource, fragmentSource)) return false;
     markerAtlas.sampler.setUniform("atlas", sf::Shader::CurrentTexture);
     markerAtlas.sampler.setUniformArray("cells", cellUniforms.data(), cellUniforms.size());

@@ -20,6 +20,11 @@ struct MarkerAtlas {
     bool ready = false; // false: draw sprite by sprite
 };
 
+// The group textures (tabTexture) side by side in sheet, not smooth: cells[g]
+// is group g's image in it, in texels (empty for an empty image). False if
+// they do not fit in one texture.
+bool packGroupImages(sf::Texture& sheet, std::array<sf::IntRect, groupCount>& cells);
+
 // Copies the group textures (tabTexture) into markerAtlas; run again whenever
 // they change. False, with an atlas that is not ready, if the graphics card
 // has no shaders or the images do not fit in one texture.

@@ -7,7 +7,6 @@
 #include "console/globals.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
-#include "console/marker_atlas.h"
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
@@ -115,7 +114,6 @@ int orviloStart(const CommandLine& args) {
     defGui = defInstall + "/gui/";
     readParam();
     if (!loadConsoleAssets()) return exitAssetMissing;
-    buildMarkerAtlas(); // without it the markers are drawn one by one, alike
 
     setupMainWindow();
     setupParam();

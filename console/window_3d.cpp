@@ -4,9 +4,12 @@
 #include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/marker_atlas.h"
 #include "console/window_set.h"
 
 #include <GL/gl.h>
+#include <array>
+#include <vector>
 
 namespace {
 constexpr float openTx = -0.16f, openTy = 0.01f;
@@ -14,6 +17,11 @@ constexpr float openPTheta = 2.0f; // rotation step while the 3D window is open
 
 // The small cube near the room's centre, following tx and ty.
 constexpr float cubeShift = -0.01f, cubeSize = 0.04f;
+
+// The group images side by side, for the shaded spheres; packed again at each
+// opening, from the images as they are then.
+sf::Texture groupSheet;
+std::vector<Sphere> spheres;
 
 void drawMarkerCube() {
     glPushMatrix();
@@ -30,6 +38,10 @@ void create3DWindow() {
 void open3D() {
     openWindow(ConsoleWindow::View3D);
     init3D();
+    std::array<sf::IntRect, groupCount> cells;
+    std::vector<sf::IntRect> images; // none: the quadric draws the spheres
+    if (packGroupImages(groupSheet, cells)) images.assign(cells.begin(), cells.end());
+    setSphereImages(groupSheet, images);
     tx = openTx;
     ty = openTy;
     pTheta = openPTheta;
@@ -50,11 +62,15 @@ void dispatch3D(const sf::Event& event) {
 
 void drawSprite() {
     glColor4f(1, 1, 1, 1);
+    spheres.clear();
     for (const entree& e : tabEntree) {
         if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
-        drawSphere(tabTexture[static_cast<size_t>(e.groupe)], (tx - e.x) * w3WxScale,
-                   -(e.y + ty) * w3HyScale, e.z * w3WxScale, e.r);
+        spheres.push_back({{(tx - e.x) * w3WxScale, -(e.y + ty) * w3HyScale, e.z * w3WxScale},
+                           e.r,
+                           &tabTexture[static_cast<size_t>(e.groupe)],
+                           e.groupe});
     }
+    drawSpheres(spheres);
 }
 
 void draw3D() {

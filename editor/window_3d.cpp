@@ -6,17 +6,22 @@
 #include "editor/globals.h"
 
 #include <GL/gl.h>
+#include <vector>
 
 namespace {
 constexpr float openTx = -0.16f, openTy = 0.01f;
 constexpr float speakerRadius = 0.04f;
 // Centres the speakers' plan coordinates in the room (added in double).
 constexpr double speakerShiftY = 0.18, speakerShiftX = 0.14;
+std::vector<Sphere> spheres;
 } // namespace
 
 void open3D() {
     win3D.create(sf::VideoMode(view3DSize, view3DSize, 32), "Vue 3D", sf::Style::Close, settings);
     init3D();
+    const sf::Vector2u size = imageF5.getSize();
+    setSphereImages(imageF5,
+                    {sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y))});
     tx = openTx;
     ty = openTy;
 }
@@ -37,12 +42,17 @@ bool speakerShown3D(const nSpeaker& s) {
 // The height z of a speaker is the vertical axis of the 3D view.
 void drawSprite() {
     glColor4f(1, 1, 1, 1);
+    spheres.clear();
     for (const nSpeaker& s : tabSpeaker) {
         if (!speakerShown3D(s)) continue;
-        drawSphere(imageF5, static_cast<float>(-(s.y + ty + speakerShiftY) * w3HyScale),
-                   s.z * w3WxScale, static_cast<float>((s.x + tx + speakerShiftX) * w3WxScale),
-                   speakerRadius);
+        spheres.push_back(
+            {{static_cast<float>(-(s.y + ty + speakerShiftY) * w3HyScale), s.z * w3WxScale,
+              static_cast<float>((s.x + tx + speakerShiftX) * w3WxScale)},
+             speakerRadius,
+             &imageF5,
+             0});
     }
+    drawSpheres(spheres);
 }
 
 void draw3D() {

@@ -97,14 +97,13 @@ TEST_F(Console, RelativeDirectoriesWork) {
     EXPECT_EQ(console.waitExit(), 0);
 }
 
+// One directory alone is refused; none at all starts an installed console
+// (installed_e2e_test.cpp).
 TEST_F(Console, ShortCommandLinesAreRefused) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"/tmp"}}) {
-        Program console(buildInstall() + "/orvilo", args);
-        EXPECT_EQ(console.waitExit(), 2);
-        EXPECT_NE(console.err().find("usage: "), std::string::npos) << console.err();
-        EXPECT_TRUE(console.out().empty());
-    }
+    Program console(buildInstall() + "/orvilo", {"/tmp"});
+    EXPECT_EQ(console.waitExit(), 2);
+    EXPECT_NE(console.err().find("usage: "), std::string::npos) << console.err();
+    EXPECT_TRUE(console.out().empty());
 }
 
 TEST_F(Console, TheLauncherStartsAnotherConsoleOnItsOwnFolder) {
