@@ -11,6 +11,14 @@ namespace {
 constexpr int cursorX = 540, cursorStartY = 450, cursorMiddleY = 233;
 constexpr int keyShift = 38;
 
+// A button held down, once the program took the press: a window manager may
+// hold the moves that follow back until it has seen the press.
+void pressHere(Desktop& screen, Program& p, Window w, int x, int y) {
+    const std::size_t mark = p.out().size();
+    screen.press(w, x, y);
+    ASSERT_TRUE(waitLineAfter(p, mark, "mouse x: " + std::to_string(x)));
+}
+
 TEST(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) {
     Desktop screen;
     ASSERT_TRUE(screen.ok());
@@ -23,7 +31,7 @@ TEST(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) 
 
     // The cursor dragged to the middle reads 0; a right press there makes the
     // plane of height 0, which becomes the active one.
-    screen.press(w, cursorX, cursorStartY);
+    pressHere(screen, editor, w, cursorX, cursorStartY);
     for (int y = cursorStartY - 10; y > cursorMiddleY; y -= 10)
         screen.pointer(w, cursorX, y);
     std::size_t mark = editor.out().size();
@@ -43,7 +51,7 @@ TEST(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) 
     screen.keyEvent("Shift_L", true);
     ASSERT_TRUE(waitLineAfter(editor, mark, "key " + std::to_string(keyShift)));
     leftClick(screen, editor, w, 703, 130); // near (-0.8, -0.6)
-    screen.press(w, 990, 400);              // a sixth speaker, dragged
+    pressHere(screen, editor, w, 990, 400); // a seventh speaker, dragged
     for (int i = 1; i <= 6; ++i)
         screen.pointer(w, 990 - 5 * i, 400 - 6 * i);
     mark = editor.out().size();
@@ -95,12 +103,18 @@ TEST(EditorPositions, AfterADeletionTheFieldsAreEmptyAndANewPlaneTakesTheNextSpe
     pressKey(screen, editor, w, "Delete", keyDelete);
     EXPECT_TRUE(waitFor([&] { return xFieldText() == 0; }));
 
-    // A second plane higher up: the cursor dragged, a right press; then a speaker.
-    screen.press(w, cursorX, cursorStartY);
-    for (int y = cursorStartY - 10; y >= 300; y -= 10)
+    // A second plane higher up: the cursor dragged, a right press (its box
+    // shows); then a speaker.
+    pressHere(screen, editor, w, cursorX, cursorStartY);
+    for (int y = cursorStartY - 10; y > 300; y -= 10)
         screen.pointer(w, cursorX, y);
+    const std::size_t mark = editor.out().size();
+    screen.pointer(w, cursorX, 300);
+    ASSERT_TRUE(waitLineAfter(editor, mark, "mouse y: 300"));
     screen.release();
     screen.click(w, cursorX, 300, 3);
+    const Rgb boxArrowCell{223, 230, 234}; // the new plane's box, from its image
+    ASSERT_EQ(screen.waitPixel(w, 606, 298, boxArrowCell), boxArrowCell);
     leftClick(screen, editor, w, 900, 300);
     saveAs(screen, editor, w, dsp, "deux");
     EXPECT_EQ(readText(dsp + "deux.spc"), "1,1,0.282828,0.328395,-0.318,\n");

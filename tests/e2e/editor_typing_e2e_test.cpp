@@ -46,7 +46,8 @@ TEST(EditorTyping, WhatIsTypedGoesToTheFieldClickedLastAndNowhereAfterAnotherCli
         leftClick(screen, editor, w, x, y);
         screen.type(w, "7");
     }
-    EXPECT_FALSE(screen.pixel(w, outputCaretX, firstRowY + 24) == caretBlack);
+    EXPECT_TRUE(
+        waitFor([&] { return !(screen.pixel(w, outputCaretX, firstRowY + 24) == caretBlack); }));
 
     saveAs(screen, editor, w, dsp, "frappe");
     EXPECT_EQ(readText(dsp + "frappe.spc"), "1,1,0,-0.5,-1,\n2,2,0,0.6,-1,\n");
