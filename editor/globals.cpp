@@ -14,7 +14,7 @@ int tabType = typingNone;
 int tabId = 0;
 std::string apptxt = "0";
 std::string newFileString;
-std::string layoutName;
+std::string nomDisposition;
 float sliderTop = 554;
 
 float planActif = noPlane;
@@ -49,7 +49,7 @@ void resetEditorModel() {
     tabId = 0;
     apptxt = "0";
     newFileString.clear();
-    layoutName.clear();
+    nomDisposition.clear();
     sliderTop = 554;
     planActif = noPlane;
     newPlan.clear();

@@ -30,7 +30,7 @@ extern int tabType;                      // what typing edits: one of the typing
 extern int tabId;                        // row that typing edits
 extern std::string apptxt;               // text typed so far
 extern std::string newFileString;        // layout name typed (newFile)
-extern std::string layoutName;           // the layout last saved or opened; empty before
+extern std::string nomDisposition;       // the layout last saved or opened; empty before
 extern float sliderTop;                  // y of the table slider's thumb (sTableauSlider)
 
 // ---- Planes ----

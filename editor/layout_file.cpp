@@ -64,7 +64,7 @@ void install(Loaded&& loaded, const std::string& name, const std::string& how) {
         planActif = newPlan.back();
     }
     curSelect = noSelection;
-    layoutName = name;
+    nomDisposition = name;
     markLayoutSaved();
     showStatus("Disposition " + quotedName(name) + " " + how + " : " +
                countOf(tabSpeaker.size(), "haut-parleur") + ", " + countOf(newPlan.size(), "plan"));
@@ -137,7 +137,7 @@ bool saveLayout(const std::string& name) {
                (controlFree(name) ? "" : " (caractère de contrôle dans le nom)") + ".");
         return false;
     }
-    layoutName = name;
+    nomDisposition = name;
     markLayoutSaved();
     std::string said = "Disposition " + quotedName(name) + " enregistrée dans " + dspDir() + " : " +
                        name + std::string(layoutExtension);

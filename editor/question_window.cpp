@@ -16,7 +16,7 @@ Question question; // the text and buttons of questionAsked
 // The name the unsaved layout would be saved under: its own, or the typed
 // one when it has none yet and no other layout has it. Empty: none.
 std::string saveName() {
-    if (!layoutName.empty()) return layoutName;
+    if (!nomDisposition.empty()) return nomDisposition;
     if (!newFileString.empty() && !layoutExists(newFileString)) return newFileString;
     return {};
 }
@@ -88,7 +88,8 @@ void requestOpen() {
 }
 
 void requestSave() {
-    if (newFileString != layoutName && layoutExists(newFileString)) return ask(Asked::Overwrite);
+    if (newFileString != nomDisposition && layoutExists(newFileString))
+        return ask(Asked::Overwrite);
     saveSpace();
 }
 

@@ -279,7 +279,7 @@ TEST_F(LayoutHistory, ALayoutIsUnsavedUntilSavedOrOpenedAndUndoCounts) {
         ASSERT_TRUE(saveSpace());
     }
     EXPECT_FALSE(layoutUnsaved());
-    EXPECT_EQ(layoutName, "salle");
+    EXPECT_EQ(nomDisposition, "salle");
     clickAt(580, 460); // choosing a plane, a row, scrolling: no change
     clickAt(770, 565);
     EXPECT_FALSE(layoutUnsaved());
@@ -297,7 +297,7 @@ TEST_F(LayoutHistory, ALayoutIsUnsavedUntilSavedOrOpenedAndUndoCounts) {
     Capture out;
     ASSERT_TRUE(loadSpace());
     EXPECT_FALSE(layoutUnsaved());
-    EXPECT_EQ(layoutName, "other");
+    EXPECT_EQ(nomDisposition, "other");
     undo(); // the load is a step, and what it replaced was saved as salle
     EXPECT_TRUE(layoutUnsaved());
 }

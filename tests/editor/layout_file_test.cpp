@@ -309,7 +309,7 @@ TEST_F(Layout, TheStatusLineSaysWhatWasSavedOrOpenedAndWhyNot) {
         for (const std::string& w : c.words)
             EXPECT_NE(currentStatus().text.find(w), std::string::npos) << currentStatus().text;
     }
-    EXPECT_EQ(layoutName, "salle");
+    EXPECT_EQ(nomDisposition, "salle");
 }
 
 // Whatever path leads to a writer, a name holding a control character writes nothing.

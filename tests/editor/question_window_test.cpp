@@ -118,7 +118,7 @@ TEST_F(Asking, OpeningAnotherLayoutOverUnsavedChangesAsksFirst) {
     answer(Answer::Discard);
     ASSERT_EQ(tabSpeaker.size(), 1u);
     EXPECT_EQ(tabSpeaker[0].sortie, 5);
-    EXPECT_EQ(layoutName, "autre");
+    EXPECT_EQ(nomDisposition, "autre");
 
     // Saved first under its own name, then the other one opened.
     placeSpeaker(700, 100);
@@ -130,13 +130,13 @@ TEST_F(Asking, OpeningAnotherLayoutOverUnsavedChangesAsksFirst) {
     answer(Answer::Save);
     EXPECT_EQ(readDsp("autre.spc").substr(0, 15), "5,5,0.5,0.5,0,\n");
     EXPECT_NE(readDsp("autre.spc").find("\n2,2,"), std::string::npos);
-    EXPECT_EQ(layoutName, "troisieme");
+    EXPECT_EQ(nomDisposition, "troisieme");
     EXPECT_EQ(tabSpeaker[0].sortie, 7);
     // Nothing unsaved: opened at once.
     newFileString = "autre";
     dispatchCreate(press(655, 485));
     EXPECT_FALSE(asking());
-    EXPECT_EQ(layoutName, "autre");
+    EXPECT_EQ(nomDisposition, "autre");
 }
 
 TEST_F(Asking, SavingOverAnotherLayoutsFileAsksSavingOverItsOwnDoesNot) {
