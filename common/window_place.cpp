@@ -20,5 +20,8 @@ sf::Vector2i onScreen(sf::Vector2i wanted, sf::Vector2u size, sf::Vector2u scree
 
 void placeOnScreen(sf::Window& window, sf::Vector2i wanted) {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    window.setPosition(onScreen(wanted, window.getSize(), {desktop.width, desktop.height}));
+    // A window manager may put the window's top-left at `wanted` and its
+    // frame's at `wanted` alike: either way the frame fits in this size.
+    const sf::Vector2u framed = window.getSize() + sf::Vector2u(2 * frameBorder, titleBarRoom);
+    window.setPosition(onScreen(wanted, framed, {desktop.width, desktop.height}));
 }

@@ -11,6 +11,9 @@
 sf::Vector2i onScreen(sf::Vector2i wanted, sf::Vector2u size, sf::Vector2u screen);
 
 constexpr int titleBarRoom = 32;
+constexpr int frameBorder = 8; // room for a window manager's border on each side
 
-// Moves a just-created window to onScreen(wanted) on the desktop's screen.
+// Moves a just-created window to onScreen(wanted) on the desktop's screen,
+// counting the frame a window manager adds around it (a border on each side,
+// the title bar above): the whole frame stays on the screen too.
 void placeOnScreen(sf::Window& window, sf::Vector2i wanted);

@@ -3,17 +3,21 @@
 #include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
+#include "common/tooltip.h"
 #include "common/ui.h"
 #include "editor/clashes.h"
+#include "editor/coordinates.h"
 #include "editor/drawables.h"
+#include "editor/dsp_dir.h"
 #include "editor/faust_gen.h"
 #include "editor/globals.h"
 #include "editor/history.h"
 #include "editor/layout_file.h"
 #include "editor/plan_mapping.h"
 #include "editor/plugin_build.h"
+#include "editor/question_window.h"
 #include "editor/speaker_table.h"
-#include "editor/window_3d.h"
+#include "editor/window_set.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -44,14 +48,97 @@ bool activePlane() {
     return planActif != noPlane;
 }
 
+std::string rowName(int row) {
+    return "ligne " + std::to_string(row + 1);
+}
+
+void refuse(const std::string& text) {
+    showStatus(text, StatusKind::Refused);
+}
+
 ControlKeys controlKeys; // Ctrl as the window's key events show it
+bool shiftHeld = false;  // Shift as they show it: placements and drags snap to the grid
+TooltipTracker tips;     // where the pointer rests
+int dragRow = -1;        // the speaker the press took; it follows the pointer until released
+
+// What typing replaces, for Escape.
+struct BeforeTyping {
+    std::int32_t number = 0;
+    std::string name;
+} beforeTyping;
+
+// The read-outs above the table show the selected speaker; without one, the
+// active plane's height.
+void showSelection() {
+    if (validRow(curSelect)) {
+        const nSpeaker& s = tabSpeaker[static_cast<std::size_t>(curSelect)];
+        coordXString = fixed3(s.y);
+        coordYString = fixed3(s.z);
+        coordZString = fixed3(s.x);
+        return;
+    }
+    coordXString.clear();
+    coordZString.clear();
+    coordYString = activePlane() ? fixed3(planActif) : std::string();
+}
+
+// A selected speaker the plan no longer shows is no longer selected.
+void keepSelectionOnPlane() {
+    if (validRow(curSelect) && tabSpeaker[static_cast<std::size_t>(curSelect)].z != planActif)
+        curSelect = noSelection;
+}
 
 // Undo and redo move the table and planes under the typing: it stops, and the
-// plane read-out follows the restored plane.
+// read-outs follow the restored layout.
 void restoreLayout(HistoryKey key) {
-    if (!(key == HistoryKey::Undo ? undoLayout() : redoLayout())) return;
-    tabType = 3;
-    coordYString = activePlane() ? fixed3(planActif) : std::string();
+    const bool undo = key == HistoryKey::Undo;
+    if (!(undo ? undoLayout() : redoLayout())) {
+        showStatus(undo ? "Rien à annuler." : "Rien à rétablir.");
+        return;
+    }
+    tabType = typingNone;
+    showStatus(undo ? "Dernier changement annulé (Ctrl+Y pour le rétablir)."
+                    : "Changement rétabli.");
+}
+
+// ---- Typing targets ----
+
+bool typingCoordinate(int type) {
+    return type >= typingCellX && type <= typingFieldZ;
+}
+
+Axis axisOf(int type) {
+    switch (type) {
+    case typingCellX:
+    case typingFieldX: return Axis::X;
+    case typingCellY:
+    case typingFieldY: return Axis::Y;
+    default: return Axis::Z;
+    }
+}
+
+const char* axisName(Axis axis) {
+    switch (axis) {
+    case Axis::X: return "X";
+    case Axis::Y: return "Y";
+    case Axis::Z: break;
+    }
+    return "Z";
+}
+
+void endTyping() {
+    tabType = typingNone;
+    apptxt.clear();
+}
+
+void startTyping(int type, int row) {
+    tabType = type;
+    tabId = row;
+    apptxt.clear();
+    if ((type == typingOutput || type == typingChannel) && validRow(row)) {
+        const nSpeaker& s = tabSpeaker[static_cast<std::size_t>(row)];
+        beforeTyping.number = type == typingOutput ? s.sortie : s.canal;
+    }
 }
 
 // ---- Click rules ----
@@ -66,6 +153,7 @@ struct CreateRule {
     ClickZone zone; // Area::Fixed, bounds included; the x range for Area::Slider
     Buttons buttons;
     Need need;
+    const char* tip; // its name and keys; empty: the rule before, on the same place, says it
 };
 
 constexpr int sliderX0 = 1001, sliderX1 = 1015;
@@ -74,36 +162,227 @@ constexpr float cursorGrip = 22; // the cursor's press height, plus base3Dy
 
 // Tried in order; every rule that holds takes effect.
 static const CreateRule createRules[] = {
-    {CreateAction::ChoosePlane, Area::PlaneBox, {}, Buttons::Left, Need::Nothing},
-    {CreateAction::CursorDrag, Area::Cursor, {}, Buttons::Left, Need::Nothing},
-    {CreateAction::NewPlane, Area::Cursor, {}, Buttons::Right, Need::Nothing},
-    {CreateAction::Speaker, Area::Plan, {}, Buttons::Left, Need::Plane},
-    {CreateAction::CellS, Area::Fixed, {755, 785, 557, 841}, Buttons::Left, Need::Plane},
-    {CreateAction::CellC, Area::Fixed, {787, 817, 557, 841}, Buttons::Left, Need::Plane},
-    {CreateAction::FileName, Area::Fixed, {541, 739, 513, 533}, Buttons::Left, Need::Nothing},
-    {CreateAction::RenumS, Area::Fixed, {587, 689, 687, 709}, Buttons::Left, Need::Plane},
+    {CreateAction::ChoosePlane,
+     Area::PlaneBox,
+     {},
+     Buttons::Left,
+     Need::Nothing,
+     "Case d'un plan : clic pour en faire le plan actif"},
+    {CreateAction::CursorDrag,
+     Area::Cursor,
+     {},
+     Buttons::Left,
+     Need::Nothing,
+     "Curseur de hauteur : glisser pour choisir une hauteur\n"
+     "Clic droit : nouveau plan à cette hauteur, qui devient le plan actif"},
+    {CreateAction::NewPlane, Area::Cursor, {}, Buttons::Right, Need::Nothing, ""},
+    {CreateAction::Speaker,
+     Area::Plan,
+     {},
+     Buttons::Left,
+     Need::Plane,
+     "Plan actif vu de dessus : clic pour placer ou choisir un haut-parleur, glisser pour le "
+     "déplacer\n"
+     "Maj : sur les lignes de la grille · Suppr : supprimer le haut-parleur choisi\n"
+     "N : numéros de sortie · Ctrl+Z : annuler · Ctrl+Y : rétablir"},
+    {CreateAction::CellS,
+     Area::Fixed,
+     {755, 785, 557, 841},
+     Buttons::Left,
+     Need::Plane,
+     "Sortie : cliquer puis taper le numéro (Entrée pour finir, Échap pour annuler)"},
+    {CreateAction::CellC,
+     Area::Fixed,
+     {787, 817, 557, 841},
+     Buttons::Left,
+     Need::Plane,
+     "Canal : cliquer puis taper le numéro (Entrée pour finir, Échap pour annuler)"},
+    {CreateAction::CellX,
+     Area::Fixed,
+     {819, 875, 557, 841},
+     Buttons::Left,
+     Need::Plane,
+     "X : cliquer puis taper une valeur de -1 à 1, Entrée pour valider, Échap pour annuler"},
+    {CreateAction::CellY,
+     Area::Fixed,
+     {877, 933, 557, 841},
+     Buttons::Left,
+     Need::Plane,
+     "Y, la hauteur : taper une valeur de -1 à 1, Entrée pour valider (Échap pour annuler)\n"
+     "Le haut-parleur passe sur le plan de cette hauteur, créé s'il n'existe pas"},
+    {CreateAction::CellZ,
+     Area::Fixed,
+     {935, 991, 557, 841},
+     Buttons::Left,
+     Need::Plane,
+     "Z : cliquer puis taper une valeur de -1 à 1, Entrée pour valider, Échap pour annuler"},
+    {CreateAction::FileName,
+     Area::Fixed,
+     {541, 739, 513, 533},
+     Buttons::Left,
+     Need::Nothing,
+     "Nom de la disposition : cliquer puis taper (Entrée pour finir, Échap pour annuler)"},
+    {CreateAction::RenumS,
+     Area::Fixed,
+     {587, 689, 687, 709},
+     Buttons::Left,
+     Need::Plane,
+     "Renuméroter les sorties à la suite de la première ligne"},
     {CreateAction::RenumC,
      Area::Fixed,
      {587, 689, 717, 739},
      Buttons::Left,
-     Need::PlaneTwoSpeakers},
-    {CreateAction::SortSa, Area::Fixed, {775, 781, 531, 539}, Buttons::Left, Need::Plane},
-    {CreateAction::SortSd, Area::Fixed, {775, 781, 541, 549}, Buttons::Left, Need::Plane},
-    {CreateAction::SortCa, Area::Fixed, {811, 817, 531, 539}, Buttons::Left, Need::Plane},
-    {CreateAction::SortCd, Area::Fixed, {811, 817, 541, 549}, Buttons::Left, Need::Plane},
-    {CreateAction::SortZs, Area::Fixed, {921, 929, 531, 539}, Buttons::Left, Need::Plane},
-    {CreateAction::SortZd, Area::Fixed, {921, 929, 541, 549}, Buttons::Left, Need::Plane},
-    {CreateAction::Save, Area::Fixed, {677, 695, 475, 497}, Buttons::Left, Need::PlaneOneSpeaker},
-    {CreateAction::Open, Area::Fixed, {645, 667, 475, 497}, Buttons::Left, Need::Nothing},
-    {CreateAction::Faust, Area::Fixed, {705, 727, 475, 497}, Buttons::Left, Need::Nothing},
-    {CreateAction::All, Area::Fixed, {566, 579, 481, 493}, Buttons::Left, Need::Nothing},
+     Need::PlaneTwoSpeakers,
+     "Renuméroter les canaux à la suite de la première ligne"},
+    {CreateAction::SortSa,
+     Area::Fixed,
+     {775, 781, 531, 539},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par sortie, croissant"},
+    {CreateAction::SortSd,
+     Area::Fixed,
+     {775, 781, 541, 549},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par sortie, décroissant"},
+    {CreateAction::SortCa,
+     Area::Fixed,
+     {811, 817, 531, 539},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par canal, croissant"},
+    {CreateAction::SortCd,
+     Area::Fixed,
+     {811, 817, 541, 549},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par canal, décroissant"},
+    {CreateAction::SortZs,
+     Area::Fixed,
+     {921, 929, 531, 539},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par hauteur (Y), croissant"},
+    {CreateAction::SortZd,
+     Area::Fixed,
+     {921, 929, 541, 549},
+     Buttons::Left,
+     Need::Plane,
+     "Trier par hauteur (Y), décroissant"},
+    {CreateAction::Save,
+     Area::Fixed,
+     {677, 695, 475, 497},
+     Buttons::Left,
+     Need::PlaneOneSpeaker,
+     "Enregistrer la disposition sous le nom de la case (.spc, .json et .html)"},
+    {CreateAction::Open,
+     Area::Fixed,
+     {645, 667, 475, 497},
+     Buttons::Left,
+     Need::Nothing,
+     "Ouvrir la disposition nommée dans la case"},
+    {CreateAction::Faust,
+     Area::Fixed,
+     {705, 727, 475, 497},
+     Buttons::Left,
+     Need::Nothing,
+     "FAUST : écrire le greffon de la disposition et le construire"},
+    {CreateAction::All,
+     Area::Fixed,
+     {566, 579, 481, 493},
+     Buttons::Left,
+     Need::Nothing,
+     "All : les haut-parleurs de tous les plans (silhouettes et vue 3D)"},
+    {CreateAction::Numbers,
+     Area::Fixed,
+     {608, 621, 481, 493},
+     Buttons::Left,
+     Need::Nothing,
+     "N° : numéros de sortie sur le plan (touche N)"},
+    {CreateAction::FieldX,
+     Area::Fixed,
+     {781, 831, 476, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "X du haut-parleur choisi : cliquer puis taper une valeur de -1 à 1, Entrée pour valider"},
+    {CreateAction::StepUpX,
+     Area::Fixed,
+     {833, 843, 476, 489},
+     Buttons::Left,
+     Need::Nothing,
+     "X du haut-parleur choisi + 0,01"},
+    {CreateAction::StepDownX,
+     Area::Fixed,
+     {833, 843, 490, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "X du haut-parleur choisi - 0,01"},
+    {CreateAction::FieldY,
+     Area::Fixed,
+     {881, 931, 476, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "Y, la hauteur du haut-parleur choisi (sans lui, du plan actif) : taper de -1 à 1, "
+     "Entrée pour valider"},
+    {CreateAction::StepUpY,
+     Area::Fixed,
+     {933, 943, 476, 489},
+     Buttons::Left,
+     Need::Nothing,
+     "Le haut-parleur choisi passe sur le plan au-dessus"},
+    {CreateAction::StepDownY,
+     Area::Fixed,
+     {933, 943, 490, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "Le haut-parleur choisi passe sur le plan au-dessous"},
+    {CreateAction::FieldZ,
+     Area::Fixed,
+     {981, 1031, 476, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "Z du haut-parleur choisi : cliquer puis taper une valeur de -1 à 1, Entrée pour valider"},
+    {CreateAction::StepUpZ,
+     Area::Fixed,
+     {1033, 1043, 476, 489},
+     Buttons::Left,
+     Need::Nothing,
+     "Z du haut-parleur choisi + 0,01"},
+    {CreateAction::StepDownZ,
+     Area::Fixed,
+     {1033, 1043, 490, 498},
+     Buttons::Left,
+     Need::Nothing,
+     "Z du haut-parleur choisi - 0,01"},
     {CreateAction::SliderDrag,
      Area::Slider,
      {sliderX0, sliderX1, 0, 0},
      Buttons::Left,
-     Need::Nothing},
-    {CreateAction::View3D, Area::Fixed, {571, 703, 546, 665}, Buttons::Any, Need::Nothing},
+     Need::Nothing,
+     "Faire défiler la table (la molette aussi)"},
+    {CreateAction::View3D,
+     Area::Fixed,
+     {571, 703, 546, 665},
+     Buttons::Any,
+     Need::Nothing,
+     "Vue 3D de la salle (n'importe quel bouton)"},
 };
+
+bool typingTarget(CreateAction action) {
+    switch (action) {
+    case CreateAction::CellS:
+    case CreateAction::CellC:
+    case CreateAction::CellX:
+    case CreateAction::CellY:
+    case CreateAction::CellZ:
+    case CreateAction::FileName:
+    case CreateAction::FieldX:
+    case CreateAction::FieldY:
+    case CreateAction::FieldZ: return true;
+    default: return false;
+    }
+}
 
 bool strictlyInside(float x, float y, sf::Vector2f corner, float w, float h) {
     return corner.x < x && x < corner.x + w && corner.y < y && y < corner.y + h;
@@ -153,6 +432,19 @@ bool needHolds(Need need) {
     return false;
 }
 
+// Why a control did nothing.
+const char* needText(Need need) {
+    switch (need) {
+    case Need::Nothing: break;
+    case Need::Plane:
+        return "Il faut d'abord un plan actif : clic droit sur le curseur de hauteur pour en "
+               "créer un, ou clic sur la case d'un plan.";
+    case Need::PlaneTwoSpeakers: return "Il faut un plan actif et au moins deux haut-parleurs.";
+    case Need::PlaneOneSpeaker: return "Il faut un plan actif et au moins un haut-parleur.";
+    }
+    return "";
+}
+
 bool ruleHolds(const CreateRule& rule, const sf::Event::MouseButtonEvent& press) {
     return buttonHolds(rule.buttons, press.button) && needHolds(rule.need) &&
            areaHolds(rule, press.x, press.y);
@@ -166,6 +458,7 @@ void choosePlane(int x, int y) {
     posRightRed = rightRedBesideBox(newBoxPlan[static_cast<std::size_t>(j)]);
     coordYString = fixed3(newPlan[static_cast<std::size_t>(j)]);
     planActif = newPlan[static_cast<std::size_t>(j)];
+    keepSelectionOnPlane();
     std::cout << "coordYtxt " << coordYString << std::endl;
 }
 
@@ -173,17 +466,15 @@ void pressOnPlan(int x, int y) {
     const int hit = speakerAt(x, y);
     if (hit >= 0) {
         flagObjActif = true;
-        curSelect = hit;
+        curSelect = dragRow = hit;
         std::cout << "curselect " << hit << std::endl;
         return;
     }
     flagCurseurV = false;
     flagObjActif = true;
-    const sf::Vector2f uv = planFromPixel(x, y);
+    const sf::Vector2f uv = planFromPixel(x, y, shiftHeld);
     const auto next = static_cast<std::int32_t>(tabSpeaker.size() + 1);
-    coordZString = fixed3(uv.x);
-    coordXString = fixed3(uv.y);
-    curSelect = static_cast<int>(tabSpeaker.size());
+    curSelect = dragRow = static_cast<int>(tabSpeaker.size());
     tabSpeaker.push_back({next, next, uv.x, uv.y, planActif});
 }
 
@@ -195,9 +486,35 @@ int rowAt(int y) {
 }
 
 void chooseCell(int type, int y) {
-    tabType = type;
-    curSelect = tabId = rowAt(y);
-    apptxt.clear();
+    curSelect = rowAt(y);
+    startTyping(type, curSelect);
+}
+
+// A field above the table edits the selected speaker; Y without one, the active plane.
+void chooseField(int type) {
+    if (validRow(curSelect) || type == typingFieldY) return startTyping(type, curSelect);
+    endTyping();
+    refuse("Choisissez d'abord un haut-parleur : clic sur le plan ou sur une ligne de la table.");
+}
+
+void stepCoordinate(Axis axis, int direction) {
+    if (!validRow(curSelect)) {
+        refuse("Choisissez d'abord un haut-parleur : clic sur le plan ou sur une ligne de la "
+               "table.");
+        return;
+    }
+    if (axis != Axis::Y)
+        return setCoordinate(curSelect, axis,
+                             steppedCoordinate(coordinateOf(curSelect, axis), direction));
+    const auto plane = adjacentPlane(coordinateOf(curSelect, axis), direction);
+    if (!plane) return refuse(direction > 0 ? "Pas de plan au-dessus." : "Pas de plan au-dessous.");
+    setCoordinate(curSelect, axis, *plane);
+}
+
+void toggleNumbers() {
+    flagNumeros = !flagNumeros;
+    showStatus(flagNumeros ? "Numéros de sortie affichés sur le plan (touche N)."
+                           : "Numéros de sortie masqués (touche N).");
 }
 
 void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
@@ -207,40 +524,87 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
         flagCurseurV = true;
         flagObjActif = false;
         break;
-    case CreateAction::NewPlane: defPlan(); break;
+    case CreateAction::NewPlane:
+        defPlan();
+        showStatus("Nouveau plan à la hauteur " + fixed3(planActif) + " : c'est le plan actif.");
+        break;
     case CreateAction::Speaker: pressOnPlan(press.x, press.y); break;
     case CreateAction::CellS:
-        chooseCell(0, press.y);
+        chooseCell(typingOutput, press.y);
         std::cout << "s " << tabId << std::endl;
         break;
     case CreateAction::CellC:
-        chooseCell(1, press.y);
+        chooseCell(typingChannel, press.y);
         std::cout << "c " << std::endl;
         break;
+    case CreateAction::CellX: chooseCell(typingCellX, press.y); break;
+    case CreateAction::CellY: chooseCell(typingCellY, press.y); break;
+    case CreateAction::CellZ: chooseCell(typingCellZ, press.y); break;
     case CreateAction::FileName:
-        tabType = 2;
-        apptxt.clear();
+        startTyping(typingName, tabId);
+        beforeTyping.name = newFileString;
         newFileString.clear();
         break;
-    case CreateAction::RenumS: tableauRenumS(0); break;
-    case CreateAction::RenumC: tableauRenumC(0); break;
-    case CreateAction::SortSa: triTableauSa(); break;
-    case CreateAction::SortSd: triTableauSd(); break;
-    case CreateAction::SortCa: triTableauCa(); break;
-    case CreateAction::SortCd: triTableauCd(); break;
-    case CreateAction::SortZs: triTableauZs(); break;
-    case CreateAction::SortZd: triTableauZd(); break;
-    case CreateAction::Save: saveSpace(); break;
-    case CreateAction::Open: loadSpace(); break;
+    case CreateAction::RenumS:
+        tableauRenumS(0);
+        showStatus("Sorties renumérotées à la suite de la première ligne.");
+        break;
+    case CreateAction::RenumC:
+        tableauRenumC(0);
+        showStatus("Canaux renumérotés à la suite de la première ligne.");
+        break;
+    case CreateAction::SortSa:
+        triTableauSa();
+        showStatus("Table triée par sortie, croissant.");
+        break;
+    case CreateAction::SortSd:
+        triTableauSd();
+        showStatus("Table triée par sortie, décroissant.");
+        break;
+    case CreateAction::SortCa:
+        triTableauCa();
+        showStatus("Table triée par canal, croissant.");
+        break;
+    case CreateAction::SortCd:
+        triTableauCd();
+        showStatus("Table triée par canal, décroissant.");
+        break;
+    case CreateAction::SortZs:
+        triTableauZs();
+        showStatus("Table triée par hauteur, croissant.");
+        break;
+    case CreateAction::SortZd:
+        triTableauZd();
+        showStatus("Table triée par hauteur, décroissant.");
+        break;
+    case CreateAction::Save: requestSave(); break;
+    case CreateAction::Open: requestOpen(); break;
     case CreateAction::Faust:
         if (saveDSP()) startPluginBuild(newFileString);
         break;
-    case CreateAction::All: flagAll = !flagAll; break;
+    case CreateAction::All:
+        flagAll = !flagAll;
+        showStatus(flagAll ? "Haut-parleurs de tous les plans affichés."
+                           : "Haut-parleurs du plan actif seulement.");
+        break;
+    case CreateAction::Numbers: toggleNumbers(); break;
+    case CreateAction::FieldX: chooseField(typingFieldX); break;
+    case CreateAction::FieldY: chooseField(typingFieldY); break;
+    case CreateAction::FieldZ: chooseField(typingFieldZ); break;
+    case CreateAction::StepUpX: stepCoordinate(Axis::X, 1); break;
+    case CreateAction::StepDownX: stepCoordinate(Axis::X, -1); break;
+    case CreateAction::StepUpY: stepCoordinate(Axis::Y, 1); break;
+    case CreateAction::StepDownY: stepCoordinate(Axis::Y, -1); break;
+    case CreateAction::StepUpZ: stepCoordinate(Axis::Z, 1); break;
+    case CreateAction::StepDownZ: stepCoordinate(Axis::Z, -1); break;
     case CreateAction::SliderDrag:
         flagSlider = true;
         oldSliderY = static_cast<float>(press.y);
         break;
-    case CreateAction::View3D: open3D(); break;
+    case CreateAction::View3D:
+        openWindow(EditorWindow::View3D);
+        showStatus("Vue 3D ouverte.");
+        break;
     }
 }
 
@@ -257,15 +621,12 @@ void dragCursor(int x, int y) {
         curseurValue = h - fy + base3Dy + 2;
 }
 
+// The speaker the press took follows the pointer over the plan, however fast.
 void dragSpeaker(int x, int y) {
-    if (!flagObjActif || !inPlanArea(x, y)) return;
-    const int row = speakerAt(x, y);
-    if (row < 0) return;
-    const sf::Vector2f uv = planFromPixel(x, y);
-    coordZString = fixed3(uv.x);
-    coordXString = fixed3(uv.y);
-    tabSpeaker[static_cast<std::size_t>(row)].x = uv.x;
-    tabSpeaker[static_cast<std::size_t>(row)].y = uv.y;
+    if (!flagObjActif || !inPlanArea(x, y) || !validRow(dragRow)) return;
+    const sf::Vector2f uv = planFromPixel(x, y, shiftHeld);
+    tabSpeaker[static_cast<std::size_t>(dragRow)].x = uv.x;
+    tabSpeaker[static_cast<std::size_t>(dragRow)].y = uv.y;
 }
 
 void dragSlider(int x, int y) {
@@ -291,10 +652,15 @@ void dragSlider(int x, int y) {
 // ---- Typing ----
 
 constexpr sf::Uint32 backspace = 8, colon = 58, firstNonAscii = 128;
+constexpr std::size_t longestTypedNumber = 16;
 
 // A layout name becomes file names and a quoted FAUST string.
 bool nameCharacter(sf::Uint32 c) {
     return c >= 32 && c != 127 && c != '/' && c != '\\' && c != '"';
+}
+
+bool numberCharacter(sf::Uint32 c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ',' || c == ' ';
 }
 
 void editTyped(sf::Uint32 c) {
@@ -303,9 +669,47 @@ void editTyped(sf::Uint32 c) {
     } else if (c == colon) {
         if (!apptxt.empty()) apptxt.pop_back();
         std::cout << " key " << colon << std::endl;
-    } else if (tabType != 2 || nameCharacter(c)) {
+    } else if (typingCoordinate(tabType)) {
+        if (numberCharacter(c) && apptxt.size() < longestTypedNumber)
+            apptxt.push_back(static_cast<char>(c));
+    } else if (tabType != typingName || nameCharacter(c)) {
         apptxt.push_back(static_cast<char>(c));
     }
+}
+
+// Enter: a typed coordinate takes effect when it is one; any typing ends.
+void confirmTyping() {
+    if (!typingCoordinate(tabType)) return endTyping();
+    const auto value = typedCoordinate(apptxt);
+    if (!value) {
+        refuse("Valeur refusée : tapez un nombre de -1 à 1, puis Entrée (Échap pour annuler).");
+        return;
+    }
+    const Axis axis = axisOf(tabType);
+    if (tabType == typingFieldY && !validRow(tabId)) {
+        const float h = planeHeight(*value);
+        oneLayoutStep([h] { activatePlane(h); });
+        keepSelectionOnPlane();
+        showStatus("Plan " + fixed3(h) + " actif.");
+    } else if (validRow(tabId)) {
+        const int row = tabId;
+        oneLayoutStep([row, axis, v = *value] { setCoordinate(row, axis, v); });
+        showStatus("Haut-parleur de la " + rowName(row) + " : " + axisName(axis) + " = " +
+                   fixed3(coordinateOf(row, axis)) + ".");
+    }
+    endTyping();
+}
+
+// Escape: what was typed goes, the cell or name is as before.
+void cancelTyping() {
+    if (tabType == typingNone) return;
+    if ((tabType == typingOutput || tabType == typingChannel) && validRow(tabId)) {
+        nSpeaker& s = tabSpeaker[static_cast<std::size_t>(tabId)];
+        (tabType == typingOutput ? s.sortie : s.canal) = beforeTyping.number;
+    } else if (tabType == typingName) {
+        newFileString = beforeTyping.name;
+    }
+    endTyping();
 }
 
 } // namespace
@@ -319,19 +723,45 @@ std::vector<CreateAction> createActionsAt(const sf::Event::MouseButtonEvent& pre
     return actions;
 }
 
+std::string createTipAt(int x, int y) {
+    for (const CreateRule& rule : createRules)
+        if (areaHolds(rule, x, y)) return rule.tip;
+    return {};
+}
+
 void onClick(sf::Event event) {
     const sf::Event::MouseButtonEvent press = event.mouseButton;
     printClickTrace(press);
+    tips.hide();
     // Everything from the press to its release is one step.
     endLayoutStep();
     beginLayoutStep();
-    // Each rule sees what the earlier ones changed (a chosen plane, say).
+    // Typing goes where the user clicked, and nowhere once he clicked elsewhere.
+    bool target = false;
     for (const CreateRule& rule : createRules)
-        if (ruleHolds(rule, press)) act(rule.action, press);
+        target = target || (ruleHolds(rule, press) && typingTarget(rule.action));
+    if (!target) endTyping();
+    // Each rule sees what the earlier ones changed (a chosen plane, say).
+    bool acted = false;
+    for (const CreateRule& rule : createRules)
+        if (ruleHolds(rule, press)) {
+            act(rule.action, press);
+            acted = true;
+        }
+    // A control that could not act says why.
+    if (!acted)
+        for (const CreateRule& rule : createRules)
+            if (buttonHolds(rule.buttons, press.button) && areaHolds(rule, press.x, press.y) &&
+                !needHolds(rule.need)) {
+                refuse(needText(rule.need));
+                break;
+            }
+    showSelection();
 }
 
 void onButtonReleased() {
     flagObjActif = flagCurseurV = flagSlider = false;
+    dragRow = -1;
     endLayoutStep();
 }
 
@@ -339,21 +769,59 @@ void onMouseMove(sf::Event event) {
     const int x = event.mouseMove.x, y = event.mouseMove.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
     std::cout << "mouse y: " << y << std::endl;
+    if (flagCurseurV || flagObjActif || flagSlider) {
+        tips.hide();
+    } else {
+        tips.moved({x, y}, std::chrono::steady_clock::now());
+    }
     if (flagCurseurV) dragCursor(x, y);
     dragSpeaker(x, y);
     dragSlider(x, y);
+    if (flagObjActif) showSelection();
 }
 
-void onKeyPressed(sf::Event event) {
-    const int code = static_cast<int>(event.key.code);
-    std::cout << "key " << code << std::endl;
-    if (const auto h = historyKey(event.key)) return restoreLayout(*h);
-    if (code != deleteKey || !validRow(curSelect)) return;
-    oneLayoutStep([] {
-        tabSpeaker.erase(tabSpeaker.begin() + curSelect);
-        tabType = 3;
+namespace {
+
+void deleteSelected() {
+    if (!validRow(curSelect)) return;
+    const int row = curSelect;
+    oneLayoutStep([row] {
+        tabSpeaker.erase(tabSpeaker.begin() + row);
+        tabType = typingNone;
         curSelect = noSelection;
+        flagObjActif = false; // a drag under way does not go on with another speaker
     });
+    showStatus("Haut-parleur de la " + rowName(row) + " supprimé (Ctrl+Z pour l'annuler).");
+}
+
+void keyAction(const sf::Event::KeyEvent& key) {
+    if (const auto h = historyKey(key)) return restoreLayout(*h);
+    switch (key.code) {
+    case sf::Keyboard::Enter: return confirmTyping();
+    case sf::Keyboard::Escape: return cancelTyping();
+    case sf::Keyboard::Delete: return deleteSelected();
+    case sf::Keyboard::N:
+        // A letter typed into a field is text, not a command.
+        if (tabType == typingNone && !key.control && !key.alt) toggleNumbers();
+        return;
+    default: return;
+    }
+}
+
+} // namespace
+
+void onKeyPressed(sf::Event event) {
+    std::cout << "key " << static_cast<int>(event.key.code) << std::endl;
+    tips.hide();
+    shiftHeld = event.key.shift || event.key.code == sf::Keyboard::LShift ||
+                event.key.code == sf::Keyboard::RShift;
+    keyAction(event.key);
+    showSelection();
+}
+
+void onKeyReleased(sf::Event event) {
+    shiftHeld = event.key.shift && event.key.code != sf::Keyboard::LShift &&
+                event.key.code != sf::Keyboard::RShift;
 }
 
 void onEventResized(sf::Event event) {
@@ -386,19 +854,20 @@ void tableauTxtS(sf::Event event) {
     const sf::Uint32 c = event.text.unicode;
     if (c >= firstNonAscii) return;
     // The typing into one cell is one step.
-    if ((tabType == 0 || tabType == 1) && validRow(tabId)) continueCellTyping(tabType, tabId);
+    if ((tabType == typingOutput || tabType == typingChannel) && validRow(tabId))
+        continueCellTyping(tabType, tabId);
     editTyped(c);
     switch (tabType) {
-    case 0:
-    case 1:
+    case typingOutput:
+    case typingChannel:
         if (!validRow(tabId)) break;
         // A text that is no 32-bit number leaves the cell as it was.
         if (const auto number = leadingInt(apptxt)) {
             nSpeaker& row = tabSpeaker[static_cast<std::size_t>(tabId)];
-            (tabType == 0 ? row.sortie : row.canal) = *number;
+            (tabType == typingOutput ? row.sortie : row.canal) = *number;
         }
         break;
-    case 2:
+    case typingName:
         if (!apptxt.empty()) newFileString = apptxt;
         break;
     default: break;
@@ -407,17 +876,36 @@ void tableauTxtS(sf::Event event) {
 
 void defPlan() {
     const sf::Vector2f cursor = cursorPosition(curseurValue);
-    // The plane's height is the value the cursor shows.
+    // The plane's height is the value the cursor shows; the new plane is the one worked on.
     const float h = leadingFloat(fixed3(cursorHeight(curseurValue))).value_or(0);
     newPlan.push_back(h);
     newBoxPlan.push_back(cursorPlaneBox(cursor, {scaleX, scaleY}));
     posRightRed = rightRedBesideCursor(cursor);
+    planActif = h;
+    keepSelectionOnPlane();
 }
 
 void dispatchCreate(const sf::Event& event) {
     if (controlKeys.swallows(event)) return;
+    // While the question waits, the editor window only traces the pointer.
+    if (asking()) {
+        switch (event.type) {
+        case sf::Event::Closed: requestClose(); break;
+        case sf::Event::MouseButtonPressed:
+            printClickTrace(event.mouseButton);
+            winQuestion.requestFocus();
+            break;
+        case sf::Event::MouseButtonReleased: onButtonReleased(); break;
+        case sf::Event::MouseMoved:
+            std::cout << "Window Dessus mouse x: " << event.mouseMove.x << std::endl;
+            std::cout << "mouse y: " << event.mouseMove.y << std::endl;
+            break;
+        default: break;
+        }
+        if (event.type != sf::Event::Resized) return;
+    }
     switch (event.type) {
-    case sf::Event::Closed: winCreate.close(); break;
+    case sf::Event::Closed: requestClose(); break;
     case sf::Event::Resized: {
         onEventResized(event);
         // One drawing unit stays one pixel.
@@ -428,16 +916,19 @@ void dispatchCreate(const sf::Event& event) {
     }
     case sf::Event::TextEntered: tableauTxtS(event); break;
     case sf::Event::KeyPressed: onKeyPressed(event); break;
+    case sf::Event::KeyReleased: onKeyReleased(event); break;
     case sf::Event::MouseWheelScrolled: mouseWheel(event); break;
     case sf::Event::MouseButtonPressed: onClick(event); break;
     case sf::Event::MouseButtonReleased: onButtonReleased(); break;
     case sf::Event::MouseMoved: onMouseMove(event); break;
+    case sf::Event::MouseLeft: tips.hide(); break;
+    case sf::Event::LostFocus: shiftHeld = false; break;
     default: break;
     }
 }
 
 bool createAnimating() {
-    return false;
+    return tips.waiting(std::chrono::steady_clock::now());
 }
 
 // ---- Drawing ----
@@ -602,6 +1093,32 @@ void nplanDraw(sf::RenderTarget& target) {
     }
 }
 
+namespace {
+
+constexpr float numberGap = 1;      // between a speaker's marker and its number
+constexpr float numberPadding = 2;  // around the number, inside its label
+constexpr float numberRise = 6;     // the label sits this much above the marker's top
+constexpr float windowRight = 1050; // labels stay inside the start-up window
+
+// The output number beside its marker, on a light label so that it reads over
+// the grid, the plan and other markers; left of the marker near the right edge.
+void drawNumber(sf::RenderTarget& target, const nSpeaker& s) {
+    txtNumero.setString(std::to_string(s.sortie));
+    const sf::FloatRect b = txtNumero.getLocalBounds();
+    const sf::Vector2f corner = markerCorner(s.x, s.y);
+    float left = corner.x + markerSize + numberGap;
+    if (left + b.width + 2 * numberPadding > windowRight)
+        left = corner.x - numberGap - b.width - 2 * numberPadding;
+    const float top = corner.y - numberRise;
+    fNumero.setSize({b.width + 2 * numberPadding, b.height + 2 * numberPadding});
+    fNumero.setPosition(left, top);
+    target.draw(fNumero);
+    txtNumero.setPosition(left + numberPadding - b.left, top + numberPadding - b.top);
+    target.draw(txtNumero);
+}
+
+} // namespace
+
 void speakerDraw(sf::RenderTarget& target) {
     const sf::Texture* texture = speaker.getTexture();
     const sf::Vector2f texSize = texture ? sf::Vector2f(texture->getSize()) : sf::Vector2f();
@@ -618,12 +1135,18 @@ void speakerDraw(sf::RenderTarget& target) {
         }
     }
     flushQuads(target, texture);
+    if (!flagNumeros) return;
+    for (const nSpeaker& s : tabSpeaker)
+        if (s.z == planActif) drawNumber(target, s);
 }
 
 namespace {
 
 constexpr float tableLeft = 754, gridTop = 529, narrowSecond = 786;
 constexpr float wideColumns[] = {818, 876, 934};
+constexpr float outputAnchor = 782, channelAnchor = 814;
+constexpr float xAnchor = 872, yAnchor = 930, zAnchor = 990; // the speaker's y, z, x
+constexpr float cellGap = 2;                                 // right of a cell's text
 constexpr int gridRows = 13, visibleRows = 12;
 constexpr float arrowTopY = 532, arrowBottomY = 542;
 
@@ -636,7 +1159,7 @@ void drawArrows(sf::RenderTarget& target, float x) {
 
 void drawCell(sf::RenderTarget& target, const std::string& value, float anchor, float y) {
     tableauValue.setString(value);
-    placeRight(tableauValue, anchor, y, 2);
+    placeRight(tableauValue, anchor, y, cellGap);
     target.draw(tableauValue);
 }
 
@@ -665,27 +1188,61 @@ void tableauDraw(sf::RenderTarget& target) {
     drawArrows(target, 920);
 }
 
+namespace {
+
+// The visible row of a table row, or -1.
+int visibleRow(int row) {
+    const int i = row - offsetTableau;
+    return i >= 0 && i < visibleRows ? i : -1;
+}
+
+float rowTop(int i) {
+    return static_cast<float>(firstRowY + rowHeight * i);
+}
+
+void drawCaret(sf::RenderTarget& target, float x, float y) {
+    caret.setPosition(x, y + 1);
+    target.draw(caret);
+}
+
+} // namespace
+
 void tableauDrawValue(sf::RenderTarget& target) {
     const std::vector<RowClash> clashes = clashingCells(tabSpeaker);
     for (int i = 0; i < visibleRows; ++i) {
         const int t = i + offsetTableau;
         if (!validRow(t)) continue;
         const nSpeaker& s = tabSpeaker[static_cast<std::size_t>(t)];
-        const float y = static_cast<float>(firstRowY + rowHeight * i);
+        const float y = rowTop(i);
         const bool selected = t == curSelect;
         const RowClash clash = clashes[static_cast<std::size_t>(t)];
         const auto colour = [&](bool clashing) {
             return selected ? red : clashing ? orange : black;
         };
+        // A coordinate being typed shows what is typed.
+        const auto value = [&](int type, float v) {
+            return tabType == type && tabId == t ? apptxt : fixed3(v);
+        };
         tableauValue.setFillColor(colour(clash.sortie));
-        drawCell(target, std::to_string(s.sortie), 782, y);
+        drawCell(target, std::to_string(s.sortie), outputAnchor, y);
         tableauValue.setFillColor(colour(clash.canal));
-        drawCell(target, std::to_string(s.canal), 814, y);
+        drawCell(target, std::to_string(s.canal), channelAnchor, y);
         tableauValue.setFillColor(colour(false));
-        drawCell(target, fixed3(s.y), 872, y);
-        drawCell(target, fixed3(s.z), 930, y);
-        drawCell(target, fixed3(s.x), 990, y);
+        drawCell(target, value(typingCellX, s.y), xAnchor, y);
+        drawCell(target, value(typingCellY, s.z), yAnchor, y);
+        drawCell(target, value(typingCellZ, s.x), zAnchor, y);
     }
+    float anchor = 0;
+    switch (tabType) {
+    case typingOutput: anchor = outputAnchor; break;
+    case typingChannel: anchor = channelAnchor; break;
+    case typingCellX: anchor = xAnchor; break;
+    case typingCellY: anchor = yAnchor; break;
+    case typingCellZ: anchor = zAnchor; break;
+    default: return;
+    }
+    const int i = visibleRow(tabId);
+    if (i >= 0) drawCaret(target, anchor - cellGap + 1, rowTop(i));
 }
 
 void studioDraw(sf::RenderTarget& target) {
@@ -710,6 +1267,30 @@ void statusDraw(sf::RenderTarget& target) {
     drawStatus(target, txtStatus, {statusLeft, statusTop}, statusWidth, statusLines);
 }
 
+constexpr float xReadOut = 828, yReadOut = 928, zReadOut = 1028;
+constexpr float nameAnchor = 736, nameY = 512, nameGap = 2;
+
+// A field above the table being typed into shows what is typed.
+const std::string& readOut(int field, const std::string& value) {
+    return tabType == field ? apptxt : value;
+}
+
+void fieldCaret(sf::RenderTarget& target) {
+    switch (tabType) {
+    case typingFieldX: return drawCaret(target, xReadOut + 1, readOutY);
+    case typingFieldY: return drawCaret(target, yReadOut + 1, readOutY);
+    case typingFieldZ: return drawCaret(target, zReadOut + 1, readOutY);
+    case typingName: return drawCaret(target, nameAnchor - nameGap + 1, nameY);
+    default: return;
+    }
+}
+
+void tipDraw(sf::RenderTarget& target) {
+    if (asking()) return;
+    if (const auto at = tips.restingAt(std::chrono::steady_clock::now()))
+        drawTooltip(target, txtTip, createTipAt(at->x, at->y), *at);
+}
+
 } // namespace
 
 void createContentDraw(sf::RenderTarget& w) {
@@ -722,22 +1303,26 @@ void createContentDraw(sf::RenderTarget& w) {
     if (!newBoxPlan.empty()) w.draw(rightRed);
     speakerDraw(w);
     drawAll(w, {&coordXbox, &coordYbox, &coordZbox});
-    drawReadOut(w, coordXtxt, coordXString, 828);
-    drawReadOut(w, coordYtxt, coordYString, 928);
-    drawReadOut(w, coordZtxt, coordZString, 1028);
+    drawReadOut(w, coordXtxt, readOut(typingFieldX, coordXString), xReadOut);
+    drawReadOut(w, coordYtxt, readOut(typingFieldY, coordYString), yReadOut);
+    drawReadOut(w, coordZtxt, readOut(typingFieldZ, coordZString), zReadOut);
     // The plan view borrows the X and Z labels as axis labels.
     coordXlab.setPosition(760, 477);
     coordZlab.setPosition(960, 477);
     drawAll(w, {&coordXlab, &coordYlab, &coordZlab});
     overAll.setTexture(flagAll ? imageF10 : imageF9);
-    drawAll(w, {&labelOverAll, &overAll, &fileOpen, &fileSave, &faustIde});
+    overNumeros.setTexture(flagNumeros ? imageF10 : imageF9);
+    drawAll(
+        w, {&labelOverAll, &overAll, &labelNumeros, &overNumeros, &fileOpen, &fileSave, &faustIde});
     tableauDraw(w);
     tableauDrawValue(w);
     newFile.setString(newFileString);
-    if (!newFileString.empty()) placeRight(newFile, 736, 512, 2);
+    if (!newFileString.empty()) placeRight(newFile, nameAnchor, nameY, nameGap);
     drawAll(w, {&repere1, &boutonV, &boutonV2, &boutonTxt, &boutonTxt2, &file, &newFile});
+    fieldCaret(w);
     studioDraw(w);
     statusDraw(w);
+    tipDraw(w);
 }
 
 void createDraw() {

@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Window/Event.hpp>
+#include <string>
 #include <vector>
 
 constexpr unsigned createWidth = 1050;
@@ -14,11 +15,12 @@ bool createAnimating(); // something on it moves by itself
 void createDraw();
 void createContentDraw(sf::RenderTarget& target); // everything but clearing and showing
 
-// ---- Handlers: model changes only (the 3D button opens its window) ----
+// ---- Handlers: model changes only; windows open and close through editor/window_set.h ----
 void onClick(sf::Event event);
 void onButtonReleased(); // any button: every drag ends
 void onMouseMove(sf::Event event);
 void onKeyPressed(sf::Event event);
+void onKeyReleased(sf::Event event);  // Shift let go
 void onEventResized(sf::Event event); // the view is the dispatcher's
 void mouseWheel(sf::Event event);
 void tableauTxtS(sf::Event event);
@@ -32,6 +34,9 @@ enum class CreateAction {
     Speaker,
     CellS,
     CellC,
+    CellX,
+    CellY,
+    CellZ,
     FileName,
     RenumS,
     RenumC,
@@ -45,11 +50,23 @@ enum class CreateAction {
     Open,
     Faust,
     All,
+    Numbers,
+    FieldX,
+    StepUpX,
+    StepDownX,
+    FieldY,
+    StepUpY,
+    StepDownY,
+    FieldZ,
+    StepUpZ,
+    StepDownZ,
     SliderDrag,
     View3D,
 };
 // The actions a press would take in the current state, in order, without taking them.
 std::vector<CreateAction> createActionsAt(const sf::Event::MouseButtonEvent& press);
+// The tooltip of the first zone holding the point, whatever the button; empty: none.
+std::string createTipAt(int x, int y);
 
 // ---- Drawing, in frame order ----
 void orviloDraw(sf::RenderTarget& target);

@@ -3,6 +3,7 @@
 #include "common/view3d.h"
 
 sf::RenderWindow winCreate;
+sf::RenderWindow winQuestion;
 sf::RenderWindow win3D;
 sf::ContextSettings settings;
 sf::Font font;
@@ -12,16 +13,17 @@ sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15,
 sf::Texture grille3d, repere, repere2;
 sf::Sprite fond3D2, curseurV, coordXbox, coordYbox, coordZbox, nbox, rightRed, speaker;
 sf::Sprite fileOpen, fileSave, faustIde, overAll, repere1, boutonV, boutonV2, triTop, triBot;
-sf::Sprite file, dtexture, repere3D, repere2D;
+sf::Sprite file, dtexture, repere3D, repere2D, overNumeros;
 
 sf::Text newFile, txtCvalue, txtBoxvalue;
 sf::Text coordXlab, coordYlab, coordZlab, coordXtxt, coordYtxt, coordZtxt;
-sf::Text labelOverAll, titreTableau;
+sf::Text labelOverAll, labelNumeros, titreTableau;
 sf::Text tableauS, tableauC, tableauX, tableauY, tableauZ, tableauXb, tableauZb;
 sf::Text boutonTxt, boutonTxt2, tableauValue;
-sf::Text txtStatus;
+sf::Text txtStatus, txtTip, txtNumero, txtQuestion;
 
 sf::RectangleShape fFront, fRect, fPlan, fPlani;
 sf::RectangleShape sTableau, sTableau2, sTableau4, sTableau5;
 sf::RectangleShape sTableauFslider, sTableauSlider, selectSpeaker, pSpeaker;
+sf::RectangleShape fNumero, caret;
 sf::VertexArray linei(sf::Lines, 2), linej(sf::Lines, 2), linek(sf::Lines, 2);

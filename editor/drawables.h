@@ -4,7 +4,8 @@
 #include <SFML/Graphics.hpp>
 
 // ---- Windows ----
-extern sf::RenderWindow winCreate; // "Espace", the editor window
+extern sf::RenderWindow winCreate;   // "Espace", the editor window
+extern sf::RenderWindow winQuestion; // "Question", asked before something is lost
 // win3D: common/view3d.h
 extern sf::ContextSettings settings; // context of the 3D window
 extern sf::Font font;                // "Arial.ttf", every text
@@ -21,6 +22,7 @@ extern sf::Sprite rightRed;                        // marker of the active plane
 extern sf::Sprite speaker;                         // speaker marker
 extern sf::Sprite fileOpen, fileSave, faustIde;    // open, save, FAUST buttons
 extern sf::Sprite overAll;                         // "All" check box
+extern sf::Sprite overNumeros;                     // output numbers check box
 extern sf::Sprite repere1;                         // 3D button
 extern sf::Sprite boutonV, boutonV2;               // renumbering buttons
 extern sf::Sprite triTop, triBot;                  // sort arrows
@@ -31,13 +33,18 @@ extern sf::Sprite repere3D, repere2D;              // 3D window arrows
 // ---- Texts ----
 extern sf::Text newFile, txtCvalue, txtBoxvalue;
 extern sf::Text coordXlab, coordYlab, coordZlab, coordXtxt, coordYtxt, coordZtxt;
-extern sf::Text labelOverAll, titreTableau;
+extern sf::Text labelOverAll, labelNumeros, titreTableau;
 extern sf::Text tableauS, tableauC, tableauX, tableauY, tableauZ, tableauXb, tableauZb;
 extern sf::Text boutonTxt, boutonTxt2, tableauValue;
-extern sf::Text txtStatus; // the status line, under the renumbering buttons
+extern sf::Text txtStatus;   // the status line, under the renumbering buttons
+extern sf::Text txtTip;      // a tooltip
+extern sf::Text txtNumero;   // a speaker's output number on the plan
+extern sf::Text txtQuestion; // the question window's text and buttons
 
 // ---- Rectangles and lines ----
 extern sf::RectangleShape fFront, fRect, fPlan, fPlani;
 extern sf::RectangleShape sTableau, sTableau2, sTableau4, sTableau5;
 extern sf::RectangleShape sTableauFslider, sTableauSlider, selectSpeaker, pSpeaker;
+extern sf::RectangleShape fNumero;          // behind an output number on the plan
+extern sf::RectangleShape caret;            // where typing goes
 extern sf::VertexArray linei, linej, linek; // scratch lines of the plan and room drawings

@@ -1,5 +1,6 @@
 #include "editor/faust_gen.h"
 
+#include "common/status_line.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 
@@ -130,11 +131,20 @@ std::string pluginDisplayName(const std::string& name) {
 }
 
 bool saveDSP() {
-    if (newFileString.empty()) return false;
+    const auto refuse = [](const std::string& text) {
+        showStatus(text, StatusKind::Refused);
+        return false;
+    };
+    if (newFileString.empty())
+        return refuse("Pas de greffon FAUST : tapez d'abord le nom de la disposition dans la case "
+                      "du nom.");
     const std::optional<std::string> text = faustSource(newFileString, tabSpeaker);
     if (!text) {
         std::cerr << noOutputMessage << std::endl;
-        return false;
+        return refuse(noOutputMessage);
     }
-    return writeDspFile(dspFilePath(dspExtension), *text);
+    const std::string path = dspFilePath(dspExtension);
+    if (!writeDspFile(path, *text)) return refuse("Échec : " + path + " n'est pas écrit.");
+    showStatus("Source FAUST écrite : " + path);
+    return true;
 }

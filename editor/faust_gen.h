@@ -15,7 +15,8 @@
 std::optional<std::string> faustSource(const std::string& name, const std::vector<nSpeaker>& table);
 
 // Writes the plug-in of the table under the typed layout name; nothing
-// without a name. True when the file was written.
+// without a name. True when the file was written. The status line says which
+// file, or why none.
 bool saveDSP();
 
 // The name the DAW shows for NAME's plug-in.

@@ -10,10 +10,11 @@ std::string defGui;
 std::vector<nSpeaker> tabSpeaker;
 int curSelect = noSelection;
 int offsetTableau = 0;
-int tabType = 0;
+int tabType = typingNone;
 int tabId = 0;
 std::string apptxt = "0";
 std::string newFileString;
+std::string nomDisposition;
 float sliderTop = 554;
 
 float planActif = noPlane;
@@ -24,6 +25,7 @@ sf::Vector2f posRightRed;
 std::string coordXString, coordYString, coordZString;
 
 bool flagAll = false;
+bool flagNumeros = false;
 bool flagCurseurV = false;
 bool flagObjActif = false;
 bool flagSlider = false;
@@ -34,6 +36,8 @@ float oldWinSizeX = 1050, oldWinSizeY = 846;
 float scaleX = 1, scaleY = 1;
 float winCreateHeight = 846;
 
+std::optional<Asked> questionAsked;
+
 void resetEditorModel() {
     home.clear();
     defInstall.clear();
@@ -41,10 +45,11 @@ void resetEditorModel() {
     tabSpeaker.clear();
     curSelect = noSelection;
     offsetTableau = 0;
-    tabType = 0;
+    tabType = typingNone;
     tabId = 0;
     apptxt = "0";
     newFileString.clear();
+    nomDisposition.clear();
     sliderTop = 554;
     planActif = noPlane;
     newPlan.clear();
@@ -54,7 +59,7 @@ void resetEditorModel() {
     coordXString.clear();
     coordYString.clear();
     coordZString.clear();
-    flagAll = flagCurseurV = flagObjActif = flagSlider = false;
+    flagAll = flagNumeros = flagCurseurV = flagObjActif = flagSlider = false;
     oldSliderY = 554;
     base3Dy = 20;
     nblignes = nbHlignes = nbcolonnes = 10;
@@ -64,4 +69,5 @@ void resetEditorModel() {
     winCreateHeight = 846;
     clearLayoutHistory();
     clearStatus();
+    questionAsked.reset();
 }

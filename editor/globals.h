@@ -4,11 +4,18 @@
 #include "editor/speaker.h"
 
 #include <SFML/System/Vector2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 constexpr int noSelection = 65535; // curSelect when no row is selected
 constexpr float noPlane = 255;     // planActif before a plane is chosen
+
+// What typing edits (tabType): a cell of row tabId, the file name, a field
+// above the table (the selected row), or nothing.
+constexpr int typingOutput = 0, typingChannel = 1, typingName = 2, typingNone = 3;
+constexpr int typingCellX = 4, typingCellY = 5, typingCellZ = 6;
+constexpr int typingFieldX = 7, typingFieldY = 8, typingFieldZ = 9;
 
 // ---- Start-up and paths ----
 extern std::string home;       // user's home directory
@@ -19,11 +26,12 @@ extern std::string defGui;     // install directory + "/gui/"
 extern std::vector<nSpeaker> tabSpeaker; // the speakers, in table order
 extern int curSelect;                    // selected row, or noSelection
 extern int offsetTableau;                // first row shown
-extern int tabType;        // typing edits: 0 output, 1 channel of row tabId, 2 file name, 3 nothing
-extern int tabId;          // row that typing edits
-extern std::string apptxt; // text typed so far
-extern std::string newFileString; // layout name typed (newFile)
-extern float sliderTop;           // y of the table slider's thumb (sTableauSlider)
+extern int tabType;                      // what typing edits: one of the typing... values above
+extern int tabId;                        // row that typing edits
+extern std::string apptxt;               // text typed so far
+extern std::string newFileString;        // layout name typed (newFile)
+extern std::string nomDisposition;       // the layout last saved or opened; empty before
+extern float sliderTop;                  // y of the table slider's thumb (sTableauSlider)
 
 // ---- Planes ----
 extern float planActif;                      // active plane's height, or noPlane
@@ -37,6 +45,7 @@ extern std::string coordXString, coordYString, coordZString; // coordXtxt, coord
 
 // ---- Editor window ----
 extern bool flagAll;                        // show the speakers of every plane
+extern bool flagNumeros;                    // output numbers beside the plan's speakers
 extern bool flagCurseurV;                   // the height cursor is dragged
 extern bool flagObjActif;                   // the press hit or made a speaker
 extern bool flagSlider;                     // the table slider is dragged
@@ -46,6 +55,10 @@ extern int nblignes, nbHlignes, nbcolonnes; // grid divisions
 extern float oldWinSizeX, oldWinSizeY;      // reference size for scaling
 extern float scaleX, scaleY;                // window size over the reference
 extern float winCreateHeight;               // the editor window's height, from its resizes
+
+// ---- Question window ----
+enum class Asked { Close, Open, Overwrite };
+extern std::optional<Asked> questionAsked; // the question waiting for its answer
 
 // Restores every model global to its start-up value (tests use it).
 void resetEditorModel();

@@ -32,6 +32,7 @@ struct Cell {
     bool operator==(const Cell& o) const { return kind == o.kind && row == o.row; }
 };
 std::optional<Cell> typing; // the cell the open step types into
+LayoutState saved;          // as last saved or opened
 
 LayoutState current() {
     return {tabSpeaker, newPlan, newBoxPlan, planActif, posRightRed, curSelect};
@@ -71,7 +72,7 @@ void endLayoutStep() {
     history.commit(current());
 }
 
-void oneLayoutStep(void (*action)()) {
+void oneLayoutStep(const std::function<void()>& action) {
     if (history.isOpen() && !typing) return action();
     endLayoutStep();
     beginLayoutStep();
@@ -103,9 +104,18 @@ bool redoLayout() {
     return true;
 }
 
+void markLayoutSaved() {
+    saved = current();
+}
+
+bool layoutUnsaved() {
+    return !sameLayout(saved, current());
+}
+
 void clearLayoutHistory() {
     history.clear();
     typing.reset();
+    saved = {};
 }
 
 std::size_t layoutUndoCount() {

@@ -6,6 +6,7 @@
 
 #include <SFML/System/Vector2.hpp>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 struct LayoutState {
@@ -30,7 +31,7 @@ void endLayoutStep();
 void continueCellTyping(int kind, int row);
 
 // One action, one step; while a button is held it joins the press's step.
-void oneLayoutStep(void (*action)());
+void oneLayoutStep(const std::function<void()>& action);
 
 // Close any open step, then restore the layout before the last step (after the
 // last undone one); the selection is dropped when its row is gone.
@@ -38,6 +39,11 @@ void oneLayoutStep(void (*action)());
 bool undoLayout();
 bool redoLayout();
 
-void clearLayoutHistory();
+// The layout as it was last saved or opened (empty at start): it is unsaved
+// when its table or planes differ from that.
+void markLayoutSaved();
+bool layoutUnsaved();
+
+void clearLayoutHistory(); // the saved layout becomes the empty one too
 std::size_t layoutUndoCount();
 std::size_t layoutRedoCount();

@@ -44,6 +44,10 @@ std::string tableauHtml(const std::vector<nSpeaker>& table) {
 }
 
 void saveTableauHtml() {
-    if (newFileString.empty()) return;
-    writeDspFile(dspFilePath(htmlExtension), tableauHtml(tabSpeaker));
+    saveTableauHtml(newFileString);
+}
+
+bool saveTableauHtml(const std::string& name) {
+    if (name.empty()) return true;
+    return writeDspFile(dspFilePath(name, htmlExtension), tableauHtml(tabSpeaker));
 }

@@ -2,10 +2,12 @@
 
 #include "common/messages.h"
 #include "common/record_line.h"
+#include "common/status_line.h"
 #include "common/text_file.h"
 #include "editor/clashes.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
+#include "editor/history.h"
 #include "editor/html_export.h"
 #include "editor/layout_json.h"
 #include "editor/plan_mapping.h"
@@ -47,8 +49,13 @@ struct Loaded {
     }
 };
 
-// The loaded layout replaces the table and the planes; the last plane is active.
-void install(Loaded&& loaded) {
+void refuse(const std::string& text) {
+    showStatus(text, StatusKind::Refused);
+}
+
+// The loaded layout replaces the table and the planes; the last plane is
+// active. The old selection would name some other speaker: it goes.
+void install(Loaded&& loaded, const std::string& name, const std::string& how) {
     tabSpeaker = std::move(loaded.table);
     newPlan = std::move(loaded.planes);
     newBoxPlan = std::move(loaded.boxes);
@@ -56,6 +63,11 @@ void install(Loaded&& loaded) {
         posRightRed = rightRedOfLoadedPlane(newPlan.back());
         planActif = newPlan.back();
     }
+    curSelect = noSelection;
+    nomDisposition = name;
+    markLayoutSaved();
+    showStatus("Disposition " + quotedName(name) + " " + how + " : " +
+               countOf(tabSpeaker.size(), "haut-parleur") + ", " + countOf(newPlan.size(), "plan"));
 }
 
 bool fileExists(const std::string& path) {
@@ -64,22 +76,25 @@ bool fileExists(const std::string& path) {
 }
 
 // A layout made elsewhere; on any fault the table stays as it was.
-void importJson(const std::string& path) {
+bool importJson(const std::string& name, const std::string& path) {
     std::cout << "file :" << path << std::endl;
     const std::optional<std::string> content = readWholeFile(path);
     if (!content) {
         std::cerr << fileError << std::endl;
-        return;
+        refuse("Disposition " + quotedName(name) + " illisible : " + path);
+        return false;
     }
     const JsonImport imported = layoutFromJson(*content);
     if (const auto* error = std::get_if<JsonError>(&imported)) {
         std::cerr << path << " : " << error->message << std::endl;
-        return;
+        refuse(name + jsonExtension.data() + " : " + error->message + ". Rien n'est chargé.");
+        return false;
     }
     Loaded loaded;
     for (const nSpeaker& s : std::get<std::vector<nSpeaker>>(imported))
         loaded.append(s);
-    install(std::move(loaded));
+    install(std::move(loaded), name, "importée de " + name + jsonExtension.data());
+    return true;
 }
 
 } // namespace
@@ -93,33 +108,79 @@ std::string layoutText(const std::vector<nSpeaker>& table) {
     return out.str();
 }
 
-void saveSpace() {
-    const std::string path = dspFilePath(layoutExtension);
-    std::cout << "file :" << path << std::endl;
-    if (!newFileString.empty()) {
-        for (const std::string& warning : clashWarnings(tabSpeaker))
-            std::cerr << warning << std::endl;
-        if (writeDspFile(path, layoutText(tabSpeaker)))
-            writeDspFile(dspFilePath(jsonExtension), layoutJson(tabSpeaker, newFileString));
-    }
-    saveTableauHtml();
+bool saveSpace() {
+    return saveLayout(newFileString);
 }
 
-void loadSpace() {
-    const std::string path = dspFilePath(layoutExtension);
+bool saveLayout(const std::string& name) {
+    const std::string path = dspFilePath(name, layoutExtension);
     std::cout << "file :" << path << std::endl;
-    if (newFileString.empty()) return;
+    bool layout = false, json = false;
+    std::vector<std::string> warnings;
+    if (!name.empty()) {
+        warnings = clashWarnings(tabSpeaker);
+        for (const std::string& warning : warnings)
+            std::cerr << warning << std::endl;
+        layout = writeDspFile(path, layoutText(tabSpeaker));
+        if (layout)
+            json = writeDspFile(dspFilePath(name, jsonExtension), layoutJson(tabSpeaker, name));
+    }
+    const bool html = saveTableauHtml(name);
+
+    if (name.empty()) {
+        refuse(
+            "Rien n'est enregistré : tapez d'abord le nom de la disposition dans la case du nom.");
+        return false;
+    }
+    if (!layout) {
+        refuse("Échec : " + quotedName(name) + " n'est pas enregistrée dans " + dspDir() +
+               (controlFree(name) ? "" : " (caractère de contrôle dans le nom)") + ".");
+        return false;
+    }
+    nomDisposition = name;
+    markLayoutSaved();
+    std::string said = "Disposition " + quotedName(name) + " enregistrée dans " + dspDir() + " : " +
+                       name + std::string(layoutExtension);
+    if (json) said += ", " + name + std::string(jsonExtension);
+    if (html) said += ", " + name + ".html";
+    if (!json || !html) said += " (les autres fichiers n'ont pas pu être écrits)";
+    for (const std::string& warning : warnings)
+        said += "\n" + warning;
+    showStatus(said, json && html ? StatusKind::Done : StatusKind::Refused);
+    return true;
+}
+
+bool layoutExists(const std::string& name) {
+    return !name.empty() && (fileExists(dspFilePath(name, layoutExtension)) ||
+                             fileExists(dspFilePath(name, jsonExtension)));
+}
+
+bool loadSpace() {
+    return loadLayout(newFileString);
+}
+
+bool loadLayout(const std::string& name) {
+    const std::string path = dspFilePath(name, layoutExtension);
+    std::cout << "file :" << path << std::endl;
+    if (name.empty()) {
+        refuse("Rien n'est ouvert : tapez d'abord le nom de la disposition dans la case du nom.");
+        return false;
+    }
     if (!fileExists(path)) {
-        const std::string jsonPath = dspFilePath(jsonExtension);
-        if (fileExists(jsonPath)) return importJson(jsonPath);
+        const std::string jsonPath = dspFilePath(name, jsonExtension);
+        if (fileExists(jsonPath)) return importJson(name, jsonPath);
     }
     const std::optional<std::string> content = readWholeFile(path);
     if (!content) {
         std::cerr << fileError << std::endl;
-        return;
+        refuse(fileExists(path)
+                   ? "Disposition " + quotedName(name) + " illisible : " + path
+                   : "Disposition " + quotedName(name) + " introuvable dans " + dspDir() + ".");
+        return false;
     }
 
     Loaded loaded;
+    std::size_t skipped = 0;
     std::string_view rest = *content;
     for (int number = 1; !rest.empty(); ++number) {
         const std::size_t end = rest.find('\n');
@@ -132,6 +193,7 @@ void loadSpace() {
             std::cerr << "Ligne " << number
                       << " ignorée : cinq nombres suivis chacun d'une virgule attendus"
                       << std::endl;
+            ++skipped;
             continue;
         }
         loaded.append(*record);
@@ -139,7 +201,12 @@ void loadSpace() {
     // The wrong file chosen must not cost the user the table on screen.
     if (loaded.table.empty() && !content->empty()) {
         std::cerr << noValidLine(path) << std::endl;
-        return;
+        refuse(noValidLine(path));
+        return false;
     }
-    install(std::move(loaded));
+    install(std::move(loaded), name,
+            skipped == 0 ? std::string("ouverte")
+                         : "ouverte (" + countOf(skipped, "ligne") + " ignorée" +
+                               (skipped > 1 ? "s" : "") + ", voir le terminal)");
+    return true;
 }

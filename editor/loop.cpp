@@ -7,6 +7,7 @@
 #include "editor/create_window.h"
 #include "editor/drawables.h"
 #include "editor/plugin_build.h"
+#include "editor/question_window.h"
 #include "editor/startup.h"
 #include "editor/window_3d.h"
 
@@ -22,8 +23,9 @@ bool createNeedsFrame() {
 const WindowEntry windows[] = {
     {&winCreate, dispatchCreate, createDraw, createNeedsFrame},
     {&win3D, dispatch3D, draw3D, view3DAnimating},
+    {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr},
 };
-constexpr int drawOrder[] = {0, 1};
+constexpr int drawOrder[] = {0, 1, 2};
 
 FramePacer pacer;
 } // namespace

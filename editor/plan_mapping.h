@@ -18,26 +18,37 @@ struct PlanRect {
 };
 PlanRect planRect();
 
-// Strictly inside the clickable plan area.
+// Strictly inside the clickable plan area: the grid and half a marker around it.
 bool inPlanArea(int x, int y);
 
 // Values beyond +-0.99 (after widening to double) become +-1.
 float planClamp(float value);
 
-// Pointer to (x, y) of a speaker, each clamped.
-sf::Vector2f planFromPixel(int x, int y);
+// Pointer to (x, y) of a speaker, each clamped. A pointer on a grid line (or
+// a pixel beside it) gives that line's value exactly; with `snap`, every
+// coordinate goes to its nearest line.
+sf::Vector2f planFromPixel(int x, int y, bool snap = false);
 
-// Top-left corner of a speaker's marker.
+// Where a speaker's place is on the plan, and the top-left corner of its
+// marker, centred on that place.
+sf::Vector2f planPixel(float x, float y);
 sf::Vector2f markerCorner(float x, float y);
 
 // Strictly inside the speaker's marker.
 bool markerContains(const nSpeaker& s, int x, int y);
 
-// First row on the active plane whose marker holds the point, or -1.
+// The row on the active plane whose marker holds the point and is drawn on
+// top (the last in table order), or -1.
 int speakerAt(int x, int y);
 
-// Height shown by the cursor at a pixel offset, clamped like the plan.
+// Height shown by the cursor at a pixel offset, clamped like the plan; the
+// two offsets around the middle both read 0.
 float cursorHeight(float offset);
+// The offset at which the cursor shows a height.
+float cursorOffsetFor(float height);
+
+// A height as planes keep it: three decimals, no negative zero.
+float planeHeight(float height);
 
 // Top-left corner of the height cursor at a pixel offset.
 sf::Vector2f cursorPosition(float offset);

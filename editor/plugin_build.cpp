@@ -27,12 +27,14 @@ std::optional<Running> running;
 std::vector<pid_t> stopping; // stopped builds not yet collected
 PluginBuild state = PluginBuild::None;
 std::string text;
+std::string lead; // what the status line said when the build started
 
-// What the build says also goes to the window's status line.
+// What the build says also goes to the window's status line, under what led to it.
 void say(PluginBuild now, std::string what) {
     state = now;
     text = std::move(what);
-    showStatus(text, now == PluginBuild::Failed ? StatusKind::Refused : StatusKind::Done);
+    showStatus(lead.empty() ? text : lead + "\n" + text,
+               now == PluginBuild::Failed ? StatusKind::Refused : StatusKind::Done);
 }
 
 // Everything the build has written so far; false once it closed its end.
@@ -92,6 +94,7 @@ void finish(bool ok) {
 void startPluginBuild(const std::string& name) {
     stopPluginBuild();
     reapEnded(stopping);
+    lead = currentStatus().text;
     const std::string label = "Greffon " + pluginDisplayName(name) + " : ";
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {

@@ -7,7 +7,8 @@
 enum class PluginBuild { None, Building, Installed, Failed };
 
 // Builds NAME's plug-in from HOME/orvilo/DSP/NAME.dsp into HOME/.lv2/. A
-// build still running is stopped first, so the newest source wins.
+// build still running is stopped first, so the newest source wins. The
+// status line keeps what it said before and adds the build's state under it.
 void startPluginBuild(const std::string& name);
 
 // Stops a running build (its script and the compilers it started); the

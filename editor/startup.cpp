@@ -32,7 +32,7 @@ const Image images[] = {
     {"open.png", &imageF6, false, {{&fileOpen, {644, 474}}}},
     {"floppy.png", &imageF7, false, {{&fileSave, {674, 474}}}},
     {"faustide.png", &imageF8, false, {{&faustIde, {704, 474}}}},
-    {"bNoSelect.png", &imageF9, false, {{&overAll, {564, 477}}}},
+    {"bNoSelect.png", &imageF9, false, {{&overAll, {564, 477}}, {&overNumeros, {606, 477}}}},
     {"bselect.png", &imageF10, false, {}},
     {"repere3d.png", &imageF11, false, {{&repere1, {570, 552}}}},
     {"bvide.png", &imageF12, false, {{&boutonV, {584, 684}}, {&boutonV2, {584, 714}}}},
@@ -79,6 +79,7 @@ void setupTexts() {
         {&coordYtxt, "", black, {0, 0}},
         {&coordZtxt, "", black, {0, 0}},
         {&labelOverAll, "All", white, {540, 477}},
+        {&labelNumeros, L"N°", white, {586, 477}},
         {&titreTableau, L"Coordonnées Cartésiennes", black, {798, 508}},
         {&tableauS, "S", black, {764, 533}},
         {&tableauC, "C", black, {796, 533}},
@@ -91,6 +92,9 @@ void setupTexts() {
         {&boutonTxt2, "Renum. Canaux", black, {592, 716}},
         {&tableauValue, "", black, {0, 0}},
         {&txtStatus, "", white, {0, 0}},
+        {&txtTip, "", black, {0, 0}},
+        {&txtNumero, "", black, {0, 0}},
+        {&txtQuestion, "", white, {0, 0}},
     };
     for (const TextSetup& t : texts) {
         styleText(*t.text, font, t.colour);
@@ -120,6 +124,8 @@ void setupRectangles() {
         {&sTableauSlider, sf::Color(158, 167, 171, 255), black, 1, {1000, 554}, {16, 40}},
         {&selectSpeaker, sf::Color(0, 0, 0, 0), black, 1, {}, {23, 23}},
         {&pSpeaker, white, white, 0, {}, {40, 80}},
+        {&fNumero, white, sf::Color(43, 52, 64, 255), 1, {}, {}},
+        {&caret, black, black, 0, {}, {1, 15}},
     };
     for (const RectSetup& r : rects) {
         r.rect->setFillColor(r.fill);

@@ -4,6 +4,7 @@
 #include "common/view3d.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
+#include "editor/window_set.h"
 
 #include <GL/gl.h>
 #include <vector>
@@ -28,7 +29,7 @@ void open3D() {
 
 void dispatch3D(const sf::Event& event) {
     switch (event.type) {
-    case sf::Event::Closed: win3D.close(); break;
+    case sf::Event::Closed: closeWindow(EditorWindow::View3D); break;
     case sf::Event::MouseMoved: onMouseMove3(event); break;
     default: break;
     }

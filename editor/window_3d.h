@@ -7,7 +7,9 @@
 
 constexpr unsigned view3DSize = 800; // square, not resizable
 
-void open3D(); // the 3D button: (re)created, camera reset, offsets set
+// (Re)created, camera reset, offsets set; the 3D button goes through
+// openWindow(EditorWindow::View3D), which also keeps it on screen.
+void open3D();
 void dispatch3D(const sf::Event& event);
 void draw3D(); // one frame, while the window is open
 

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Clicks of the editor window at its start-up size.
-constexpr int fileBoxX = 600, fileBoxY = 520;
-constexpr int openX = 655, faustX = 716, buttonsY = 485;
 // The status lines under the renumbering buttons.
 constexpr int statusX = 540, statusY = 752, statusW = 205, statusH = 60;
 const Rgb background{19, 37, 53};
@@ -64,6 +61,9 @@ class FaustButton : public ::testing::Test {
             if (!(c == background)) return true;
         return false;
     }
+    std::vector<Rgb> status(Window w) {
+        return screen.pixels(w, statusX, statusY, statusW, statusH);
+    }
     Desktop screen;
     Installation inst;
     const std::string tmp = inst.root() + "/tmp"; // the builds' temporary folders
@@ -75,7 +75,9 @@ TEST_F(FaustButton, BuildsAndInstallsThePlugInAndASecondClickRestartsIt) {
     const auto w = ready(*editor);
     ASSERT_TRUE(w) << editor->err();
     open(*editor, *w, name, {name, rings(5)});
-    EXPECT_FALSE(statusShown(*w));
+    // The status line says the layout was opened; then what the build does.
+    EXPECT_TRUE(waitFor([&] { return statusShown(*w); }));
+    const std::vector<Rgb> opened = status(*w);
 
     const std::string label = "Greffon voxWeaver" + name + " : ";
     leftClick(screen, *editor, *w, faustX, buttonsY);
@@ -87,7 +89,7 @@ TEST_F(FaustButton, BuildsAndInstallsThePlugInAndASecondClickRestartsIt) {
         editor->waitLine("", 500ms);
     ASSERT_EQ(linesStarting(*editor, label + "construction").size(), 2u);
     ASSERT_EQ(linesStarting(*editor, label + "Installé").size(), 1u) << editor->err();
-    EXPECT_TRUE(statusShown(*w));
+    EXPECT_TRUE(waitFor([&] { return status(*w) != opened; }));
 
     const auto names = pluginNames(name);
     ASSERT_TRUE(names);

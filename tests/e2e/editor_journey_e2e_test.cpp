@@ -52,12 +52,13 @@ std::vector<std::vector<std::string>> layoutFields(const std::string& text) {
     return rows;
 }
 
-// The speaker coordinates a press at (px, py) makes, as the plan maps them.
+// The speaker coordinates a press at (px, py) makes, as the plan maps them
+// (away from its grid lines): the press is the speaker's centre.
 float planX(int px) {
-    return 2.0f / 396 * (static_cast<float>(px) - 12 - 646) - 1;
+    return 2.0f / 396 * (static_cast<float>(px) - 646) - 1;
 }
 float planY(int py) {
-    return 2.0f / 405 * (static_cast<float>(py) - 12 - 31) - 1;
+    return 2.0f / 405 * (static_cast<float>(py) - 31) - 1;
 }
 
 TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {

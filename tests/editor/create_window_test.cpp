@@ -1,10 +1,15 @@
 #include "editor/create_window.h"
 
+#include "editor/history.h"
 #include "editor/plan_mapping.h"
+#include "editor/startup.h"
 #include "tests/editor/editor_home.h"
+
+#include "common/status_line.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +57,12 @@ void typeText(const std::string& s) {
         tableauTxtS(text(static_cast<unsigned char>(c)));
 }
 
+std::string fixed(float v) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.3f", static_cast<double>(v));
+    return s;
+}
+
 bool has(const std::vector<Action>& actions, Action a) {
     return std::find(actions.begin(), actions.end(), a) != actions.end();
 }
@@ -72,9 +83,12 @@ const RuleCase ruleCases[] = {
     {Action::ChoosePlane, 551, 614, 101, 164, sf::Mouse::Left},
     {Action::CursorDrag, 531, 614, 440, 480, sf::Mouse::Left},
     {Action::NewPlane, 531, 614, 440, 480, sf::Mouse::Right},
-    {Action::Speaker, 647, 1053, 32, 455, sf::Mouse::Left},
+    {Action::Speaker, 635, 1053, 20, 447, sf::Mouse::Left},
     {Action::CellS, 755, 785, 557, 841, sf::Mouse::Left},
     {Action::CellC, 787, 817, 557, 841, sf::Mouse::Left},
+    {Action::CellX, 819, 875, 557, 841, sf::Mouse::Left},
+    {Action::CellY, 877, 933, 557, 841, sf::Mouse::Left},
+    {Action::CellZ, 935, 991, 557, 841, sf::Mouse::Left},
     {Action::FileName, 541, 739, 513, 533, sf::Mouse::Left},
     {Action::RenumS, 587, 689, 687, 709, sf::Mouse::Left},
     {Action::RenumC, 587, 689, 717, 739, sf::Mouse::Left},
@@ -88,14 +102,25 @@ const RuleCase ruleCases[] = {
     {Action::Open, 645, 667, 475, 497, sf::Mouse::Left},
     {Action::Faust, 705, 727, 475, 497, sf::Mouse::Left},
     {Action::All, 566, 579, 481, 493, sf::Mouse::Left},
+    {Action::Numbers, 608, 621, 481, 493, sf::Mouse::Left},
+    {Action::FieldX, 781, 831, 476, 498, sf::Mouse::Left},
+    {Action::StepUpX, 833, 843, 476, 489, sf::Mouse::Left},
+    {Action::StepDownX, 833, 843, 490, 498, sf::Mouse::Left},
+    {Action::FieldY, 881, 931, 476, 498, sf::Mouse::Left},
+    {Action::StepUpY, 933, 943, 476, 489, sf::Mouse::Left},
+    {Action::StepDownY, 933, 943, 490, 498, sf::Mouse::Left},
+    {Action::FieldZ, 981, 1031, 476, 498, sf::Mouse::Left},
+    {Action::StepUpZ, 1033, 1043, 476, 489, sf::Mouse::Left},
+    {Action::StepDownZ, 1033, 1043, 490, 498, sf::Mouse::Left},
     {Action::SliderDrag, 1001, 1015, 555, 593, sf::Mouse::Left},
     {Action::View3D, 571, 703, 546, 665, sf::Mouse::Left},
 };
 
 // Rules that need an active plane, and how many speakers besides.
-const Action needPlane[] = {Action::Speaker, Action::CellS,  Action::CellC,  Action::RenumS,
-                            Action::RenumC,  Action::SortSa, Action::SortSd, Action::SortCa,
-                            Action::SortCd,  Action::SortZs, Action::SortZd, Action::Save};
+const Action needPlane[] = {Action::Speaker, Action::CellS,  Action::CellC,  Action::CellX,
+                            Action::CellY,   Action::CellZ,  Action::RenumS, Action::RenumC,
+                            Action::SortSa,  Action::SortSd, Action::SortCa, Action::SortCd,
+                            Action::SortZs,  Action::SortZd, Action::Save};
 
 TEST_F(Handlers, EveryClickRuleHoldsOnItsEdgesItsButtonAndItsCondition) {
     newPlan = {0.5f};
@@ -123,7 +148,31 @@ TEST_F(Handlers, EveryClickRuleHoldsOnItsEdgesItsButtonAndItsCondition) {
             const bool takes = c.action == Action::View3D || other == c.button;
             EXPECT_EQ(has(at(mx, my, other), c.action), takes) << other;
         }
+        // Resting there names it: a tip on each edge, the same over the whole zone.
+        const std::string tip = createTipAt(mx, my);
+        EXPECT_FALSE(tip.empty());
+        for (const auto& [x, y] : {std::pair{c.x0, c.y0}, {c.x1, c.y1}})
+            EXPECT_EQ(createTipAt(x, y), tip) << x << "," << y;
     }
+}
+
+TEST_F(Handlers, TipsNameTheControlsAndTheirKeys) {
+    newPlan = {0.5f};
+    newBoxPlan = {{550, 100}};
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{570, 470}, "Clic droit : nouveau plan"}, // the height cursor
+        {{800, 200}, "Maj : sur les lignes de la grille"},
+        {{800, 200}, "Suppr"},
+        {{615, 487}, "touche N"},
+        {{850, 600}, "Entrée pour valider"},
+        {{580, 130}, "plan actif"}, // a plane box
+        {{686, 486}, "Enregistrer"},
+        {{760, 600}, "Échap pour annuler"},
+    };
+    for (const auto& [point, words] : cases)
+        EXPECT_NE(createTipAt(point.first, point.second).find(words), std::string::npos)
+            << point.first << "," << point.second << ": " << createTipAt(point.first, point.second);
+    EXPECT_EQ(createTipAt(300, 300), ""); // the room drawing does nothing
 }
 
 TEST_F(Handlers, RenumberingChannelsNeedsTwoSpeakersAndSavingOne) {
@@ -158,61 +207,86 @@ TEST_F(Handlers, ChoosingAPlaneBoxShowsItsHeightAndMakesItActive) {
     EXPECT_EQ(out.lines().back(), "coordYtxt 0.500");
 }
 
-TEST_F(Handlers, WithoutAPlaneNoSpeakerIsMadeAndNoCellChosen) {
+TEST_F(Handlers, WithoutAPlaneNoSpeakerIsMadeAndNoCellChosenAndTheStatusSaysWhy) {
     Capture out;
     onClick(press(800, 200));
+    EXPECT_NE(currentStatus().text.find("plan actif"), std::string::npos);
     onClick(press(770, 600));
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_EQ(curSelect, noSelection);
-    EXPECT_EQ(tabType, 0);
-    EXPECT_EQ(apptxt, "0");
+    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
 TEST_F(Handlers, APressOnAnEmptySpotAppendsTheNextSpeakerOnTheActivePlane) {
     planActif = 0.25f;
     tabSpeaker = {{1, 1, -1, -1, 0.25f}, {2, 2, 1, 1, 0.25f}, {3, 3, 0, 0, -1}};
     Capture out;
-    onClick(press(1052, 253));
+    onClick(press(943, 253));
     ASSERT_EQ(tabSpeaker.size(), 4u);
     const nSpeaker& made = tabSpeaker[3];
     EXPECT_EQ(made.sortie, 4);
     EXPECT_EQ(made.canal, 4);
-    EXPECT_FLOAT_EQ(made.x, 0.989899f);
-    EXPECT_NEAR(made.y, 0.037037, 1e-6);
+    EXPECT_FLOAT_EQ(made.x, 0.5f);
+    EXPECT_NEAR(made.y, 0.096296, 1e-6);
     EXPECT_EQ(made.z, 0.25f);
     EXPECT_EQ(curSelect, 3);
     EXPECT_TRUE(flagObjActif);
-    EXPECT_EQ(coordZString, "0.990");
-    EXPECT_EQ(coordXString, "0.037");
+    // The fields above the table show it.
+    EXPECT_EQ(coordZString, "0.500");
+    EXPECT_EQ(coordXString, "0.096");
+    EXPECT_EQ(coordYString, "0.250");
     EXPECT_EQ(out.lines().size(), 3u); // the press trace only
 }
 
-TEST_F(Handlers, PlanMappingClampsBeyondPointNineNine) {
-    for (int x = 647; x <= 658; ++x)
-        EXPECT_EQ(planFromPixel(x, 100).x, -1.0f) << x;
-    EXPECT_FLOAT_EQ(planFromPixel(1052, 100).x, 0.989899f);
-    EXPECT_EQ(planFromPixel(1053, 100).x, 1.0f);
-    EXPECT_EQ(planFromPixel(800, 43).y, -1.0f); // y = T + 12
-    EXPECT_EQ(planFromPixel(800, 455).y, 1.0f);
-    // The marker is the inverse: a speaker made by a press is centred on it.
-    const sf::Vector2f uv = planFromPixel(800, 200);
-    EXPECT_NEAR(markerCorner(uv.x, uv.y).x + 12, 800, 1e-3);
-    EXPECT_NEAR(markerCorner(uv.x, uv.y).y + 12, 200, 1e-3);
+// The grid's lines as drawn: x 646 + 39.6 j, y 31 + 40.5 i, each drawn on one
+// of the two pixels around it; the borders one pixel outside the rectangle.
+TEST_F(Handlers, APressOnAGridLineGivesThatLinesValueAndTheMarkerIsCentredOnIt) {
+    struct Case {
+        int pixel;
+        float value;
+    };
+    const Case across[] = {
+        {645, -1}, {646, -1}, {647, -1},   {685, -0.8f},      {686, -0.8f},     {843, 0},
+        {844, 0},  {845, 0},  {883, 0.2f}, {1002, 0.8f},      {1041, 1},        {1042, 1},
+        {1053, 1}, {635, -1}, {943, 0.5f}, {700, -0.727273f}, {1040, 0.989899f}};
+    for (const Case& c : across)
+        EXPECT_FLOAT_EQ(planFromPixel(c.pixel, 100).x, c.value) << c.pixel;
+    const Case along[] = {{30, -1}, {31, -1},         {71, -0.8f},      {72, -0.8f},
+                          {233, 0}, {234, 0},         {436, 1},         {447, 1},
+                          {20, -1}, {253, 0.096296f}, {100, -0.659259f}};
+    for (const Case& c : along)
+        EXPECT_NEAR(planFromPixel(800, c.pixel).y, c.value, 1e-6) << c.pixel;
+    // Exactly: the values a plug-in and a file get.
+    EXPECT_EQ(planFromPixel(844, 233), sf::Vector2f(0, 0));
+    EXPECT_EQ(planFromPixel(686, 72), sf::Vector2f(-0.8f, -0.8f));
+    // With Shift every press goes to the nearest lines.
+    EXPECT_EQ(planFromPixel(700, 100, true), sf::Vector2f(-0.8f, -0.6f));
+    EXPECT_EQ(planFromPixel(862, 248, true), sf::Vector2f(0, 0));
+    EXPECT_EQ(planFromPixel(867, 258, true), sf::Vector2f(0.2f, 0.2f));
+    // A speaker's marker is centred on its place, so a press makes it under the pointer.
+    for (const auto& [x, y] : {std::pair{800, 200}, {844, 233}, {700, 400}}) {
+        const sf::Vector2f uv = planFromPixel(x, y);
+        EXPECT_NEAR(markerCorner(uv.x, uv.y).x + 12, x, 1e-3);
+        EXPECT_NEAR(markerCorner(uv.x, uv.y).y + 12, y, 0.6);
+    }
+    EXPECT_EQ(markerCorner(0, 0), sf::Vector2f(832, 221.5f));
 }
 
-TEST_F(Handlers, PressOnAMarkerSelectsTheFirstRowOfTheActivePlaneOnly) {
+TEST_F(Handlers, PressOnAMarkerSelectsTheTopmostOfTheActivePlaneOnly) {
     planActif = 0;
     const sf::Vector2f uv = planFromPixel(800, 200);
     tabSpeaker = {{1, 1, uv.x, uv.y, 0.5f}, // other plane, under the press
                   {2, 2, uv.x, uv.y, 0},
-                  {3, 3, uv.x, uv.y, 0}};
+                  {3, 3, uv.x, uv.y, 0}}; // drawn last, on top
     Capture out;
     onClick(press(805, 205));
     EXPECT_EQ(tabSpeaker.size(), 3u);
-    EXPECT_EQ(curSelect, 1);
+    EXPECT_EQ(curSelect, 2);
     EXPECT_TRUE(flagObjActif);
-    EXPECT_EQ(out.lines().back(), "curselect 1");
-    EXPECT_EQ(coordXString, ""); // a selection leaves the read-outs
+    EXPECT_EQ(out.lines().back(), "curselect 2");
+    EXPECT_EQ(coordXString, fixed(uv.y)); // the fields show the selected speaker
+    EXPECT_EQ(coordYString, "0.000");
 
     planActif = 0.25f; // nothing of this plane under the press: a new speaker
     onClick(press(805, 205));
@@ -273,19 +347,33 @@ TEST_F(Handlers, RenumberingAndSortingButtons) {
     EXPECT_EQ(tabSpeaker.front().z, 1);
 }
 
-TEST_F(Handlers, ARightPressOnTheCursorMakesAPlaneThatIsNotActive) {
+TEST_F(Handlers, ARightPressOnTheCursorMakesAPlaneThatBecomesTheActiveOne) {
+    planActif = 0.5f;
+    newPlan = {0.5f};
+    newBoxPlan = {{550, 100}};
+    tabSpeaker = {{1, 1, 0, 0, 0.5f}};
+    curSelect = 0;
     Capture out;
     onClick(press(560, 450, sf::Mouse::Right));
-    EXPECT_EQ(newPlan, std::vector<float>{-1});
-    EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 439}}));
+    EXPECT_EQ(newPlan, (std::vector<float>{0.5f, -1}));
+    EXPECT_EQ(newBoxPlan, (std::vector<sf::Vector2f>{{550, 100}, {550, 439}}));
     EXPECT_EQ(posRightRed, sf::Vector2f(615, 439));
-    EXPECT_EQ(planActif, noPlane);
+    EXPECT_EQ(planActif, -1);
+    EXPECT_EQ(curSelect, noSelection); // its speaker is not on the new plane
+    EXPECT_EQ(coordYString, "-1.000");
     EXPECT_FALSE(flagCurseurV);
     EXPECT_TRUE(out.text().empty());
+    EXPECT_NE(currentStatus().text.find("-1.000"), std::string::npos);
+    // The next speaker lands on it.
+    onClick(press(800, 200));
+    ASSERT_EQ(tabSpeaker.size(), 2u);
+    EXPECT_EQ(tabSpeaker[1].z, -1);
 }
 
 TEST_F(Handlers, PlaneHeightsAreTheCursorsThreeDecimals) {
-    const std::pair<float, float> cases[] = {{0, -1},  {212, -0.002f}, {213, 0.002f}, {423, 1},
+    // The middle lies between offsets 212 and 213: both give 0.
+    const std::pair<float, float> cases[] = {{0, -1},  {211, -0.007f}, {212, 0},
+                                             {213, 0}, {214, 0.007f},  {423, 1},
                                              {424, 1}, {425, 1},       {345, 0.624f}};
     for (const auto& [offset, height] : cases) {
         curseurValue = offset;
@@ -495,6 +583,251 @@ TEST_F(Handlers, SelectionsPastTheEndAreDrawnAndHandledSafely) {
     typeText("5");
     onMouseMove(motion(800, 200));
     EXPECT_EQ(tabSpeaker.size(), 1u);
+}
+
+// The case: a row's output cell chosen, then the X field above the
+// table: what is typed goes to the X field, never to the output.
+TEST_F(Handlers, TypingGoesWhereTheUserClickedLastAndNowhereAfterAnotherClick) {
+    planActif = 0;
+    tabSpeaker = {{1, 1, 0.25f, 0.5f, 0}, {2, 2, 0, 0, 0}};
+    Capture out;
+    onClick(press(770, 565)); // output of row 0
+    EXPECT_EQ(tabType, typingOutput);
+    onClick(press(800, 486)); // the X field: the selected row's X
+    EXPECT_EQ(tabType, typingFieldX);
+    typeText("10");
+    EXPECT_EQ(tabSpeaker[0].sortie, 1);
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(tabSpeaker[0].sortie, 1);
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused); // 10 is out of the room
+    typeText("\b\b-0.5");
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(tabSpeaker[0].y, -0.5f);
+    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(coordXString, "-0.500");
+
+    // A click on nothing that takes text ends the typing: the slider, a sort
+    // arrow, the room drawing, the 3D button.
+    for (const auto& [x, y] : {std::pair{1008, 570}, {778, 535}, {300, 300}, {600, 600}}) {
+        onClick(press(770, 589)); // output of row 1
+        ASSERT_EQ(tabType, typingOutput);
+        onClick(press(x, y));
+        onButtonReleased();
+        typeText("7");
+        EXPECT_EQ(tabSpeaker[1].sortie, 2) << x << "," << y;
+        EXPECT_EQ(tabType, typingNone);
+    }
+    // Nothing is typed at start either.
+    resetEditorModel();
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    typeText("9");
+    EXPECT_EQ(tabSpeaker[0].sortie, 1);
+}
+
+TEST_F(Handlers, TypedCoordinatesTakeEnterAndEscapeLeavesTheCellAsItWas) {
+    planActif = 0;
+    newPlan = {0};
+    newBoxPlan = {{550, 225}};
+    tabSpeaker = {{1, 1, 0.25f, 0.5f, 0}};
+    struct Case {
+        int cellX;
+        const char* typed;
+        nSpeaker after;
+    };
+    const Case cases[] = {
+        {850, "0.75", {1, 1, 0.25f, 0.75f, 0}},     // X is y
+        {960, "-1", {1, 1, -1, 0.75f, 0}},          // Z is x
+        {960, " 0,125 ", {1, 1, 0.125f, 0.75f, 0}}, // a comma, blanks
+        {960, "1.5", {1, 1, 0.125f, 0.75f, 0}},     // out of the room: refused
+        {960, "abc", {1, 1, 0.125f, 0.75f, 0}},     // letters are not typed
+        {960, "1e-1", {1, 1, 0.125f, 0.75f, 0}},    // nor is an e: 1-1 is refused
+        {960, "", {1, 1, 0.125f, 0.75f, 0}},
+    };
+    for (const Case& c : cases) {
+        onClick(press(c.cellX, 565));
+        typeText(c.typed);
+        onKeyPressed(key(sf::Keyboard::Enter));
+        EXPECT_EQ(tabSpeaker[0], c.after) << c.typed;
+        onKeyPressed(key(sf::Keyboard::Escape));
+    }
+    onClick(press(850, 565));
+    typeText("-0.3");
+    onKeyPressed(key(sf::Keyboard::Escape));
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(tabSpeaker[0].y, 0.75f);
+    EXPECT_EQ(tabType, typingNone);
+    // The output cell and the name are restored by Escape too.
+    onClick(press(770, 565));
+    typeText("42");
+    EXPECT_EQ(tabSpeaker[0].sortie, 42);
+    onKeyPressed(key(sf::Keyboard::Escape));
+    EXPECT_EQ(tabSpeaker[0].sortie, 1);
+    newFileString = "salle";
+    onClick(press(600, 520));
+    typeText("autre");
+    onKeyPressed(key(sf::Keyboard::Escape));
+    EXPECT_EQ(newFileString, "salle");
+}
+
+TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
+    planActif = 0.5f;
+    newPlan = {0.5f, -0.25f};
+    newBoxPlan = {{550, 100}, {550, 300}};
+    tabSpeaker = {{1, 1, 0, 0, 0.5f}, {2, 2, 0.5f, 0.5f, 0.5f}};
+    onClick(press(900, 565)); // Y of row 0
+    typeText("-0.25");
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(tabSpeaker[0].z, -0.25f);
+    EXPECT_EQ(newPlan.size(), 2u);
+    EXPECT_EQ(planActif, -0.25f);
+    EXPECT_EQ(posRightRed, sf::Vector2f(615, 300));
+    EXPECT_EQ(curSelect, 0); // still selected: it is on the active plane
+
+    onClick(press(900, 589)); // Y of row 1: a height no plane has
+    typeText("0");
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(tabSpeaker[1].z, 0);
+    ASSERT_EQ(newPlan.size(), 3u);
+    EXPECT_EQ(newPlan[2], 0);
+    EXPECT_EQ(planActif, 0);
+    // Where the height cursor makes the plane of that height.
+    EXPECT_EQ(newBoxPlan[2], cursorPlaneBox(cursorPosition(212.5f), {1, 1}));
+    EXPECT_EQ(coordYString, "0.000");
+
+    // The Y field without a selected speaker chooses (or makes) the plane itself.
+    curSelect = noSelection;
+    onClick(press(900, 486));
+    EXPECT_EQ(tabType, typingFieldY);
+    typeText("0.5");
+    onKeyPressed(key(sf::Keyboard::Enter));
+    EXPECT_EQ(planActif, 0.5f);
+    EXPECT_EQ(newPlan.size(), 3u);
+    EXPECT_EQ(coordYString, "0.500");
+    // X and Z need one.
+    onClick(press(800, 486));
+    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+}
+
+TEST_F(Handlers, TheSpinnerArrowsStepTheSelectedSpeaker) {
+    planActif = 0;
+    newPlan = {0, 0.5f, -0.5f};
+    newBoxPlan = {{550, 225}, {550, 100}, {550, 330}};
+    tabSpeaker = {{1, 1, 0.995f, 0.2349f, 0}};
+    curSelect = 0;
+    const auto onClick = [](sf::Event e) { // each press released
+        ::onClick(e);
+        onButtonReleased();
+    };
+    onClick(press(838, 480)); // X up
+    EXPECT_FLOAT_EQ(tabSpeaker[0].y, 0.24f);
+    onClick(press(838, 495)); // X down, twice
+    onClick(press(838, 495));
+    EXPECT_FLOAT_EQ(tabSpeaker[0].y, 0.22f);
+    onClick(press(1038, 480)); // Z up, to the wall and no further
+    onClick(press(1038, 480));
+    EXPECT_EQ(tabSpeaker[0].x, 1);
+    onClick(press(938, 480)); // Y up: the plane above
+    EXPECT_EQ(tabSpeaker[0].z, 0.5f);
+    EXPECT_EQ(planActif, 0.5f);
+    onClick(press(938, 480));
+    EXPECT_EQ(tabSpeaker[0].z, 0.5f); // none above
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+    onClick(press(938, 495));
+    onClick(press(938, 495));
+    EXPECT_EQ(tabSpeaker[0].z, -0.5f);
+    // Each press is one undoable step.
+    EXPECT_EQ(layoutUndoCount(), 7u);
+}
+
+TEST_F(Handlers, AfterADeletionTheFieldsNoLongerShowTheDeletedSpeaker) {
+    planActif = 0;
+    Capture out;
+    onClick(press(800, 200));
+    onButtonReleased();
+    EXPECT_FALSE(coordXString.empty());
+    onKeyPressed(key(deleteKey));
+    EXPECT_TRUE(tabSpeaker.empty());
+    EXPECT_EQ(coordXString, "");
+    EXPECT_EQ(coordZString, "");
+    EXPECT_EQ(coordYString, "0.000"); // the active plane
+    EXPECT_NE(currentStatus().text.find("supprimé"), std::string::npos);
+}
+
+TEST_F(Handlers, ShiftPutsPlacementsAndDragsOnTheGridLines) {
+    planActif = 0;
+    Capture out;
+    onKeyPressed(key(sf::Keyboard::LShift));
+    onClick(press(862, 248));
+    EXPECT_EQ(tabSpeaker[0].x, 0);
+    EXPECT_EQ(tabSpeaker[0].y, 0);
+    // The pressed speaker follows the pointer, even where the grid puts it
+    // away from under the pointer.
+    for (int x = 870; x <= 960; x += 15)
+        onMouseMove(motion(x, 260));
+    EXPECT_EQ(tabSpeaker[0].x, 0.6f);
+    EXPECT_EQ(tabSpeaker[0].y, 0.2f);
+    sf::Event up{};
+    up.type = sf::Event::KeyReleased;
+    up.key.code = sf::Keyboard::LShift;
+    onKeyReleased(up);
+    onMouseMove(motion(950, 260));
+    EXPECT_NEAR(tabSpeaker[0].x, 0.535354f, 1e-5);
+    onButtonReleased();
+    onClick(press(700, 100)); // without Shift: where pressed
+    EXPECT_NEAR(tabSpeaker[1].x, -0.727273f, 1e-5);
+}
+
+TEST_F(Handlers, TheNKeyAndItsBoxShowTheOutputNumbersButNotWhileTyping) {
+    EXPECT_FALSE(flagNumeros);
+    onKeyPressed(key(sf::Keyboard::N));
+    EXPECT_TRUE(flagNumeros);
+    onClick(press(615, 487));
+    EXPECT_FALSE(flagNumeros);
+    onClick(press(600, 520)); // the name
+    onKeyPressed(key(sf::Keyboard::N));
+    typeText("n");
+    EXPECT_FALSE(flagNumeros);
+    EXPECT_EQ(newFileString, "n");
+}
+
+// The output number beside each speaker of the active plane, on a label that
+// reads over the plan; nothing of it at start.
+TEST_F(Handlers, OutputNumbersAreDrawnBesideTheirSpeakersOnlyWhenAskedFor) {
+    sf::RenderTexture target;
+    if (!target.create(createWidth, createHeight)) GTEST_SKIP() << "no off-screen target";
+    ASSERT_EQ(quenlayStart({ORVILO_INSTALL_DIR, home}), 0);
+    planActif = 0;
+    newPlan = {0};
+    newBoxPlan = {{550, 225}};
+    tabSpeaker = {{17, 1, 0, 0, 0}, {3, 2, 0.99f, -0.5f, 0}, {9, 3, -0.5f, 0.5f, 0.5f}};
+    const auto shot = [&] {
+        target.clear();
+        createContentDraw(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const sf::Image without = shot();
+    flagNumeros = true;
+    const sf::Image with = shot();
+    // White label pixels right of the first marker (corner 832, 221.5), left
+    // of the one at the right wall; none near the other plane's speaker.
+    const auto whiteIn = [&](const sf::Image& img, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += img.getPixel(x, y) == sf::Color(255, 255, 255) || img.getPixel(x, y).r > 245;
+        return n;
+    };
+    EXPECT_EQ(whiteIn(without, 857, 216, 872, 228), 0);
+    EXPECT_GT(whiteIn(with, 857, 216, 872, 228), 20);
+    EXPECT_GT(whiteIn(with, 1010, 120, 1028, 132), 10);
+    EXPECT_EQ(whiteIn(with, 760, 330, 780, 345), whiteIn(without, 760, 330, 780, 345));
+}
+
+TEST_F(Handlers, TheThreeDButtonOpensItsWindowThroughTheWindowSet) {
+    onClick(press(600, 600, sf::Mouse::Middle));
+    EXPECT_EQ(windowCalls, (std::vector<WindowCall>{{EditorWindow::View3D, true}}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The editor model at its start values, its home a fresh temporary directory.
 
 #include "editor/globals.h"
+#include "editor/window_set.h"
 #include "tests/support/capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -11,14 +12,29 @@
 #include <string>
 #include <vector>
 
+// What the handlers opened and closed, in order: no window appears in tests.
+struct WindowCall {
+    EditorWindow window;
+    bool open;
+    bool operator==(const WindowCall& o) const { return window == o.window && open == o.open; }
+};
+inline std::vector<WindowCall> windowCalls;
+
 class EditorHomeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetEditorModel();
         ASSERT_FALSE(tmp.path().empty());
         home = tmp.path();
+        windowCalls.clear();
+        previousDoer = setWindowDoer([](EditorWindow w, bool open) {
+            windowCalls.push_back({w, open});
+        });
     }
-    void TearDown() override { resetEditorModel(); }
+    void TearDown() override {
+        setWindowDoer(previousDoer);
+        resetEditorModel();
+    }
 
     std::string dspPath(const std::string& file) const { return tmp / ("orvilo/DSP/" + file); }
     void writeDsp(const std::string& file, const std::string& content) const {
@@ -38,7 +54,12 @@ class EditorHomeTest : public ::testing::Test {
     }
 
     TempDir tmp;
+    WindowDoer previousDoer = nullptr;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const WindowCall& c) {
+    return os << (c.open ? "open " : "close ") << static_cast<int>(c.window);
+}
 
 inline bool operator==(const nSpeaker& a, const nSpeaker& b) {
     return a.sortie == b.sortie && a.canal == b.canal && a.x == b.x && a.y == b.y && a.z == b.z;

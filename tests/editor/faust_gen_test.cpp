@@ -1,6 +1,7 @@
 #include "editor/faust_gen.h"
 
 #include "bench/faust_arch/faust_runner.h"
+#include "common/status_line.h"
 #include "tests/editor/editor_home.h"
 
 #include <cmath>
@@ -153,6 +154,25 @@ TEST_F(Faust, AFailedWriteIsReported) {
     Capture err(std::cerr);
     saveDSP();
     EXPECT_EQ(err.text(), "Erreur \xc3\xa0 l'ouverture du fichier!\n");
+}
+
+TEST_F(Faust, TheStatusLineSaysWhichFileWasWrittenOrWhyNone) {
+    const std::string path = tmp.path() + "/orvilo/DSP/studio.dsp";
+    const std::pair<std::string, std::vector<nSpeaker>> cases[] = {
+        {"", small}, {"studio", {{0, 1, 0, 0, 0}}}, {"studio", small}};
+    const std::pair<StatusKind, std::string> said[] = {
+        {StatusKind::Refused, "tapez d'abord le nom"},
+        {StatusKind::Refused, "Aucune enceinte n'a de sortie"},
+        {StatusKind::Done, "Source FAUST écrite : " + path}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        newFileString = cases[i].first;
+        tabSpeaker = cases[i].second;
+        Capture err(std::cerr);
+        EXPECT_EQ(saveDSP(), i == 2);
+        EXPECT_EQ(currentStatus().kind, said[i].first);
+        EXPECT_NE(currentStatus().text.find(said[i].second), std::string::npos)
+            << currentStatus().text;
+    }
 }
 
 // count speakers on two planes, the first at the centre, with a silent row among them.

@@ -1,6 +1,8 @@
 #include "editor/history.h"
 
 #include "editor/create_window.h"
+#include "editor/layout_file.h"
+#include "editor/question_window.h"
 #include "tests/editor/editor_home.h"
 
 namespace {
@@ -244,7 +246,9 @@ TEST_F(LayoutHistory, ANewPlaneAndALoadAreStepsThatRestoreThePlanes) {
 
     writeDsp("ring.spc", "1,1,0.5,0.5,0.25,\n2,2,-0.5,0.5,0.25,\n3,3,0,0,0.75,\n");
     newFileString = "ring";
-    clickAt(650, 480); // open
+    clickAt(650, 480); // open: the speaker placed is not saved, the user is asked first
+    ASSERT_EQ(asking(), Asked::Open);
+    answer(Answer::Discard);
     ASSERT_EQ(tabSpeaker.size(), 3u);
     EXPECT_EQ(newPlan, (std::vector<float>{0.25f, 0.75f}));
     undo();
@@ -261,6 +265,41 @@ TEST_F(LayoutHistory, ANewPlaneAndALoadAreStepsThatRestoreThePlanes) {
     redo();
     EXPECT_EQ(newPlan, planes);
     EXPECT_EQ(posRightRed, marker);
+}
+
+// Unsaved: the table and planes differ from what was last saved or opened.
+TEST_F(LayoutHistory, ALayoutIsUnsavedUntilSavedOrOpenedAndUndoCounts) {
+    EXPECT_FALSE(layoutUnsaved());
+    clickAt(560, 450, sf::Mouse::Right); // a plane
+    EXPECT_TRUE(layoutUnsaved());
+    clickAt(800, 200);
+    newFileString = "salle";
+    {
+        Capture out;
+        ASSERT_TRUE(saveSpace());
+    }
+    EXPECT_FALSE(layoutUnsaved());
+    EXPECT_EQ(nomDisposition, "salle");
+    clickAt(580, 460); // choosing a plane, a row, scrolling: no change
+    clickAt(770, 565);
+    EXPECT_FALSE(layoutUnsaved());
+    clickAt(900, 300);
+    EXPECT_TRUE(layoutUnsaved());
+    undo();
+    EXPECT_FALSE(layoutUnsaved());
+    undo();
+    EXPECT_TRUE(layoutUnsaved()); // before the save's state
+    redo();
+    EXPECT_FALSE(layoutUnsaved());
+
+    writeDsp("other.spc", "1,1,0,0,0,\n");
+    newFileString = "other";
+    Capture out;
+    ASSERT_TRUE(loadSpace());
+    EXPECT_FALSE(layoutUnsaved());
+    EXPECT_EQ(nomDisposition, "other");
+    undo(); // the load is a step, and what it replaced was saved as salle
+    EXPECT_TRUE(layoutUnsaved());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "editor/layout_file.h"
 
+#include "common/status_line.h"
+#include "editor/dsp_dir.h"
+#include "editor/html_export.h"
 #include "tests/editor/editor_home.h"
 
 #include <cmath>
@@ -269,6 +272,60 @@ TEST_F(Layout, LoadingAnEmptyFileEmptiesTheTableAndThePlanes) {
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_TRUE(newPlan.empty());
     EXPECT_TRUE(newBoxPlan.empty());
+}
+
+// What the status line says after each save or open: the outcome, the name
+// and the folder, in the user's language.
+TEST_F(Layout, TheStatusLineSaysWhatWasSavedOrOpenedAndWhyNot) {
+    const std::string dir = tmp.path() + "/orvilo/DSP";
+    struct Case {
+        std::string name;
+        bool save;
+        bool done;
+        std::vector<std::string> words;
+    };
+    const std::vector<Case> cases = {
+        {"salle",
+         true,
+         true,
+         {"« salle » enregistrée dans " + dir, "salle.spc", "salle.json", "salle.html",
+          "Sortie 1 en double"}},
+        {"salle", false, true, {"« salle » ouverte", "2 haut-parleurs", "1 plan"}},
+        {"absente", false, false, {"« absente » introuvable dans " + dir}},
+        {"", false, false, {"tapez d'abord le nom"}},
+        {"", true, false, {"tapez d'abord le nom"}},
+        {"bad\rname", true, false, {"caractère de contrôle"}},
+        {"vide", false, false, {"Aucune ligne valide"}},
+    };
+    writeDsp("vide.spc", "pas une ligne\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.save ? " saved" : " opened"));
+        tabSpeaker = {{1, 1, 0, 0, 0}, {1, 2, 0.5f, 0, 0}};
+        clearStatus();
+        Capture out;
+        Capture err(std::cerr);
+        EXPECT_EQ(c.save ? saveLayout(c.name) : loadLayout(c.name), c.done);
+        EXPECT_EQ(currentStatus().kind, c.done ? StatusKind::Done : StatusKind::Refused);
+        for (const std::string& w : c.words)
+            EXPECT_NE(currentStatus().text.find(w), std::string::npos) << currentStatus().text;
+    }
+    EXPECT_EQ(nomDisposition, "salle");
+}
+
+// Whatever path leads to a writer, a name holding a control character writes nothing.
+TEST_F(Layout, NoFileNameWithAControlCharacterIsEverWritten) {
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    for (const std::string& name :
+         std::vector<std::string>{"7\rconcert", "a\tb", "x\ny", "del\x7f"}) {
+        newFileString = name;
+        Capture out;
+        Capture err(std::cerr);
+        EXPECT_FALSE(saveSpace());
+        EXPECT_EQ(err.text(), errorLine + errorLine) << name; // the layout, then its HTML table
+        EXPECT_FALSE(writeDspFile(dspFilePath(".dsp"), "x"));
+        EXPECT_FALSE(saveTableauHtml(name));
+    }
+    EXPECT_TRUE(dspListing().empty());
 }
 
 } // namespace

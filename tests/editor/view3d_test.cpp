@@ -137,5 +137,5 @@ TEST_F(Editor3D, MouseMovesTurnTheViewOnlyWhileDragging) {
     EXPECT_EQ(Theta, defTheta);
     event.type = sf::Event::Closed;
     dispatch3D(event);
-    EXPECT_FALSE(win3D.isOpen());
+    EXPECT_EQ(windowCalls, (std::vector<WindowCall>{{EditorWindow::View3D, false}}));
 }

@@ -1,0 +1,138 @@
+#include "editor/question_window.h"
+
+#include "common/status_line.h"
+#include "common/ui.h"
+#include "editor/drawables.h"
+#include "editor/dsp_dir.h"
+#include "editor/globals.h"
+#include "editor/history.h"
+#include "editor/layout_file.h"
+#include "editor/window_set.h"
+
+namespace {
+
+Question question; // the text and buttons of questionAsked
+
+// The name the unsaved layout would be saved under: its own, or the typed
+// one when it has none yet and no other layout has it. Empty: none.
+std::string saveName() {
+    if (!nomDisposition.empty()) return nomDisposition;
+    if (!newFileString.empty() && !layoutExists(newFileString)) return newFileString;
+    return {};
+}
+
+// Without a name, "Enregistrer…" leads the user to type one.
+Question unsavedFor(const std::string& whatThen) {
+    const std::string name = saveName();
+    if (name.empty()) {
+        Question q = unsavedQuestion("La disposition en cours n'est pas enregistrée et n'a pas "
+                                     "de nom : " +
+                                     whatThen + " sans l'enregistrer ?");
+        q.labels[static_cast<std::size_t>(Answer::Save)] = "Enregistrer…";
+        return q;
+    }
+    return unsavedQuestion("La disposition " + quotedName(name) +
+                           " a des changements non enregistrés. Les enregistrer avant de " +
+                           whatThen + " ?");
+}
+
+void ask(Asked what) {
+    switch (what) {
+    case Asked::Close: question = unsavedFor("fermer"); break;
+    case Asked::Open: question = unsavedFor("ouvrir " + quotedName(newFileString)); break;
+    case Asked::Overwrite:
+        question = overwriteQuestion("Une autre disposition " + quotedName(newFileString) +
+                                     " existe déjà dans " + dspDir() + ". L'écraser ?");
+        break;
+    }
+    questionAsked = what;
+    openWindow(EditorWindow::Question);
+}
+
+void openTyped() {
+    oneLayoutStep([] { loadSpace(); });
+}
+
+// True when the layout was saved; without a name the user is led to type one.
+bool saveUnsaved() {
+    const std::string name = saveName();
+    if (name.empty()) {
+        tabType = typingName;
+        apptxt.clear();
+        newFileString.clear();
+        showStatus("Tapez le nom de la disposition, puis cliquez sur Enregistrer.",
+                   StatusKind::Refused);
+        return false;
+    }
+    return saveLayout(name);
+}
+
+void cancelled(Asked what) {
+    switch (what) {
+    case Asked::Close: showStatus("Fermeture annulée."); break;
+    case Asked::Open: showStatus("Ouverture annulée."); break;
+    case Asked::Overwrite: showStatus("Enregistrement annulé."); break;
+    }
+}
+
+} // namespace
+
+void requestClose() {
+    if (layoutUnsaved()) return ask(Asked::Close);
+    closeWindow(EditorWindow::Create);
+}
+
+void requestOpen() {
+    if (!newFileString.empty() && layoutUnsaved()) return ask(Asked::Open);
+    openTyped();
+}
+
+void requestSave() {
+    if (newFileString != nomDisposition && layoutExists(newFileString))
+        return ask(Asked::Overwrite);
+    saveSpace();
+}
+
+std::optional<Asked> asking() {
+    return questionAsked;
+}
+
+const Question& askedQuestion() {
+    return question;
+}
+
+void answer(Answer a) {
+    if (!questionAsked) return;
+    const Asked what = *questionAsked;
+    questionAsked.reset();
+    closeWindow(EditorWindow::Question);
+    if (a == Answer::Cancel) return cancelled(what);
+    switch (what) {
+    case Asked::Close:
+        if (a == Answer::Discard || saveUnsaved()) closeWindow(EditorWindow::Create);
+        break;
+    case Asked::Open:
+        if (a == Answer::Discard || saveUnsaved()) openTyped();
+        break;
+    case Asked::Overwrite: saveSpace(); break;
+    }
+}
+
+void dispatchQuestion(const sf::Event& event) {
+    switch (event.type) {
+    case sf::Event::Closed: answer(Answer::Cancel); break;
+    case sf::Event::MouseButtonPressed:
+        if (event.mouseButton.button != sf::Mouse::Left) break;
+        if (const auto a = answerAt(question, event.mouseButton.x, event.mouseButton.y)) answer(*a);
+        break;
+    case sf::Event::KeyPressed:
+        if (const auto a = answerForKey(question, event.key.code)) answer(*a);
+        break;
+    default: break;
+    }
+}
+
+void questionWindowDraw() {
+    drawFrame(winQuestion, backgroundColour,
+              [] { questionDraw(winQuestion, txtQuestion, question); });
+}
