@@ -128,11 +128,15 @@ TEST_F(Console3D, HoldingAnElevationArrowTurnsTheViewOnlyWithTheFocus) {
     const auto w = open3D();
     ASSERT_TRUE(w) << console->err();
     ASSERT_EQ(screen.waitPixel(*w, 3, 3, room), room);
-    // Another window has the focus: nothing turns, nothing is traced.
+    // Another window has the focus: nothing turns, nothing is traced. The
+    // button goes down in that window (on the divider strip, where a press
+    // does nothing) and is held onto the arrow: under a window manager a
+    // press in the 3D window itself would give it the focus, as users expect.
     screen.focus(main);
     std::this_thread::sleep_for(300ms);
     const auto before = picture(*w);
-    screen.press(*w, 53, 640);
+    screen.press(main, 200, 433);
+    screen.pointer(*w, 53, 640);
     std::this_thread::sleep_for(500ms);
     screen.release();
     std::this_thread::sleep_for(300ms);
