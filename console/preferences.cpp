@@ -59,13 +59,15 @@ void readParam() {
         applyParamLine(line);
 }
 
-void validerParam() {
+bool validerParam() {
     enterInstallDir();
     std::ostringstream text;
     text << "DAW=" << prefDAW << "\n"
          << "destination=" << prefServeur << "\n"
          << "portD=" << prefPortD << "\n"
          << "track=" << defTrack << "\n";
-    if (!writeFileAtomic(preferencesFile, text.str())) errorPreferences();
+    const bool written = writeFileAtomic(preferencesFile, text.str());
+    if (!written) errorPreferences();
     std::cout << "write préférences: " << absolutePath(preferencesFile) << std::endl;
+    return written;
 }

@@ -9,8 +9,9 @@ constexpr const char* preferencesFile = "preferences.spc";
 
 // Makes the install directory the working directory, then reads the file.
 void readParam();
-// Writes the four lines back, from the install directory.
-void validerParam();
+// Writes the four lines back, from the install directory; false when the
+// file could not be written.
+bool validerParam();
 
 // Applies one line of the file; unknown keys and values that do not convert
 // leave everything as it was.

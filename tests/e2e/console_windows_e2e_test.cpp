@@ -49,8 +49,7 @@ class ConsoleWindows : public ConsoleSession {
         return got;
     }
     void closeConsole(Window main) {
-        screen.close(main);
-        EXPECT_EQ(console->waitExit(), 0) << console->err();
+        EXPECT_EQ(closeDiscarding(*console, main), 0) << console->err();
     }
     std::unique_ptr<Program> console;
 };
