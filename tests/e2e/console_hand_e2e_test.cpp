@@ -226,7 +226,9 @@ TEST_F(ConsoleHand, TypingGoesOnlyToTheFieldClicked) {
     ASSERT_TRUE(input) << console->err();
     click(*input, inputField);
     screen.type(*input, "7\r");
-    EXPECT_EQ(sentObjects(heard(6)).back().track, 7);
+    const auto sent = sentObjects(heard(6));
+    ASSERT_FALSE(sent.empty()) << "the track change is sent";
+    EXPECT_EQ(sent.back().track, 7);
 
     click(*main, floppyIcon);
     const auto save = window("Save File");
@@ -331,10 +333,11 @@ TEST_F(ConsoleHand, TrackNumbersShowBesideTheMarkersInTheFourViews) {
     const auto allAbove = [](const std::vector<int>& n, int least) {
         return std::all_of(n.begin(), n.end(), [&](int v) { return v >= least; });
     };
-    for (int i = 0; i < 100 && !allAbove(shown, 4); ++i) {
+    for (int i = 0; i < 100 && (shown.empty() || !allAbove(shown, 4)); ++i) {
         std::this_thread::sleep_for(100ms);
         shown = changes(before);
     }
+    ASSERT_EQ(shown.size(), std::size(beside));
     for (size_t k = 0; k < shown.size(); ++k)
         EXPECT_GE(shown[k], 4) << "light pixels of a number beside the marker of view " << k;
     EXPECT_TRUE(heard().empty()) << "N moves nothing";
