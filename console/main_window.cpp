@@ -112,8 +112,14 @@ bool markerHolds(View view, std::int32_t i, float fx, float fy) {
     return contains(p.position, p.scale, fx, fy);
 }
 
-void pick(std::int32_t i, float fx, float fy, bool right) {
+// Typing into the input window's track was meant for the object picked before.
+void makeActive(std::int32_t i) {
+    if (i != objActif) endEntryOf(TextField::InputTrack);
     objActif = i;
+}
+
+void pick(std::int32_t i, float fx, float fy, bool right) {
+    makeActive(i);
     flagObjActif = true;
     oldPosX = fx;
     oldPosY = fy;
@@ -127,7 +133,7 @@ void pick(std::int32_t i, float fx, float fy, bool right) {
 
 // The perspective pick records no pointer and opens no window.
 void pickPerspective(std::int32_t i) {
-    objActif = i;
+    makeActive(i);
     flagObjActif = true;
     std::cout << " objActif 3D " << i << std::endl;
 }

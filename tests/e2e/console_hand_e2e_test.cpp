@@ -110,14 +110,19 @@ class ConsoleHand : public ConsoleSession {
         return settled(input, numberX, numberY, numberW, numberH,
                        [](const std::vector<Rgb>& p) { return countOf(p, dark) > 5; });
     }
-    // The window, with its frame under a window manager, lies wholly on the screen.
+    // The window, with its frame under a window manager, lies wholly on the
+    // screen (once the console has placed it).
     void expectOnScreen(Window w, const std::string& what) {
         const auto [sw, sh] = screen.screenSize();
+        const auto inside = [&, sw = sw, sh = sh] {
+            const auto [x, y, width, height] = screen.outerRect(w);
+            return x >= 0 && y >= 0 && x + width <= sw && y + height <= sh;
+        };
+        for (int i = 0; i < 100 && !inside(); ++i)
+            std::this_thread::sleep_for(50ms);
         const auto [x, y, width, height] = screen.outerRect(w);
-        EXPECT_GE(x, 0) << what;
-        EXPECT_GE(y, 0) << what;
-        EXPECT_LE(x + width, sw) << what;
-        EXPECT_LE(y + height, sh) << what;
+        EXPECT_TRUE(inside()) << what << " at " << x << "," << y << " size " << width << " x "
+                              << height;
     }
     std::unique_ptr<Program> console;
 };

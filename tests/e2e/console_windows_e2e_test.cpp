@@ -29,6 +29,12 @@ class ConsoleWindows : public ConsoleSession {
         if (main) screen.waitPixel(*main, markerBody.first, markerBody.second, group0);
         return main;
     }
+    // A window the console opened, once it has come to rest.
+    std::optional<Window> opened(const std::string& title) {
+        const auto w = screen.findWindow(title, console->pid());
+        if (w) screen.settle(*w);
+        return w;
+    }
     void click(Window w, std::pair<int, int> at, int button = 1) {
         screen.click(w, at.first, at.second, button);
     }
@@ -60,12 +66,12 @@ TEST_F(ConsoleWindows, ARightPressOnAMarkerOpensTheInputWindowWhosePaletteRecolo
     ASSERT_TRUE(main) << console->err();
     click(*main, defaultMarker, 3);
     EXPECT_EQ(heard(3).size(), 3u); // the press also places the object under the pointer
-    const auto input = screen.findWindow("Input", console->pid());
+    const auto input = opened("Input");
     ASSERT_TRUE(input) << console->err();
     EXPECT_EQ(screen.size(*input), (std::pair<int, int>{150, 94}));
 
     screen.click(*input, 100, 60); // the group swatch
-    const auto palette = screen.findWindow("Groupe", console->pid());
+    const auto palette = opened("Groupe");
     ASSERT_TRUE(palette);
     EXPECT_EQ(screen.size(*palette), (std::pair<int, int>{473, 128}));
     screen.click(*palette, 60, 33); // group 9
@@ -82,7 +88,7 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     const std::string data = inst.home() + "/orvilo/";
 
     click(*main, floppyIcon);
-    auto dialog = screen.findWindow("Save File", console->pid());
+    auto dialog = opened("Save File");
     ASSERT_TRUE(dialog) << console->err();
     EXPECT_EQ(screen.size(*dialog), (std::pair<int, int>{208, 58}));
     click(*dialog, nameField);
@@ -95,7 +101,7 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     // Another scene, loaded with OK: every object is heard, in order.
     std::ofstream(data + "three.obj") << "5,1,0.5,0,0,\n2,0,0,-0.5,0.25,\n9,3,0,0,1,\n";
     click(*main, openIcon);
-    dialog = screen.findWindow(" Load File", console->pid());
+    dialog = opened(" Load File");
     ASSERT_TRUE(dialog) << console->err();
     click(*dialog, nameField);
     screen.type(*dialog, "three");
@@ -117,7 +123,7 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     // The saved scene back, with Enter: its one object returns to the centre.
     daw.clear();
     click(*main, openIcon);
-    dialog = screen.findWindow(" Load File", console->pid());
+    dialog = opened(" Load File");
     ASSERT_TRUE(dialog);
     click(*dialog, nameField);
     screen.type(*dialog, "my\r");

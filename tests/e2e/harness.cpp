@@ -260,10 +260,7 @@ std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
     do {
         for (Window w : windows(title)) {
             const pid_t owner = windowPid(w);
-            if (pid == 0 || owner == 0 || owner == pid) {
-                settle(w);
-                return w;
-            }
+            if (pid == 0 || owner == 0 || owner == pid) return w;
         }
         std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < end);
@@ -272,15 +269,20 @@ std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
 
 void Desktop::settle(Window w) {
     // A program that places its new window does so once its graphics are set
-    // up, which takes a few hundred milliseconds under the sanitizers.
-    constexpr int quietReads = 8;
+    // up: a few hundred milliseconds after the window appears, seconds on a
+    // loaded machine under the sanitizers.
+    constexpr auto quiet = 1s;
     auto place = std::make_pair(position(w), size(w));
-    int quiet = 0;
-    for (int i = 0; i < 100 && quiet < quietReads; ++i) {
+    auto since = std::chrono::steady_clock::now();
+    for (const auto end = since + 10s; std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(50ms);
         const auto now = std::make_pair(position(w), size(w));
-        quiet = now == place ? quiet + 1 : 0;
-        place = now;
+        if (now != place) {
+            place = now;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since >= quiet) {
+            return;
+        }
     }
 }
 

@@ -86,12 +86,13 @@ class Desktop {
     bool ok() const;
 
     // The first mapped top-level window with this title (and this process,
-    // when pid is given and the window says whose it is), once it has come to
-    // rest: a program or a window manager may move a window just mapped.
+    // when pid is given and the window says whose it is).
     std::optional<Window> findWindow(const std::string& title, pid_t pid = 0,
                                      std::chrono::milliseconds timeout = 20s);
     std::vector<Window> windows(const std::string& title);
-    // Until the window's place and size stay the same for a moment.
+    // Until a window just opened has come to rest (its place and size the
+    // same for a second): a program or a window manager may move it once it
+    // is mapped, and a click meanwhile could miss it.
     void settle(Window w);
     pid_t windowPid(Window w);
     void move(Window w, int x, int y);

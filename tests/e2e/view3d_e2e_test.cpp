@@ -34,7 +34,10 @@ std::optional<Window> fresh3D(Desktop& screen, Window previous) {
         const auto found = screen.windows(title3D);
         if (found.size() == 1 && found[0] != previous) {
             std::this_thread::sleep_for(300ms); // an old one would be gone by now
-            if (screen.windows(title3D) == found) return found[0];
+            if (screen.windows(title3D) == found) {
+                screen.settle(found[0]);
+                return found[0];
+            }
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -71,7 +74,9 @@ class Console3D : public ::testing::Test {
     std::optional<Window> open3D() {
         screen.click(main, 712, 16);
         const auto w = screen.findWindow(title3D, console->pid());
-        if (w) screen.move(*w, window3DLeft, 0);
+        if (!w) return w;
+        screen.settle(*w); // the console places it once it is set up
+        screen.move(*w, window3DLeft, 0);
         return w;
     }
     std::vector<Rgb> picture(Window w) { return screen.pixels(w, 0, 0, 800, 800); }

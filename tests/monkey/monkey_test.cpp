@@ -144,7 +144,10 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     const std::string context =
         "seed " + std::to_string(seed) + ", last inputs:\n" + monkey.recent() + "stderr:\n";
     if (sent != events) saveLogs(setup.program, program, monkey);
-    ASSERT_EQ(sent, events) << context << program.err();
+    const auto ended = program.waitExit(0ms);
+    ASSERT_EQ(sent, events) << (ended ? "ended with status " + std::to_string(*ended) + ", "
+                                      : std::string("still running, "))
+                            << context << program.err();
 
     monkey.settle(setup.width, setup.height);
     std::this_thread::sleep_for(500ms);
