@@ -95,8 +95,14 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     screen.type(*dialog, "my\r");
     EXPECT_TRUE(waitGone("Save File"));
     ASSERT_TRUE(console->waitLine(" save space my"));
-    std::ifstream saved(data + "my.obj");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "0,0,0,0,0,\n");
+    // The trace comes before the file is written and synced.
+    std::string saved;
+    for (int i = 0; i < 100 && saved != "0,0,0,0,0,\n"; ++i) {
+        std::this_thread::sleep_for(50ms);
+        std::ifstream in(data + "my.obj");
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(saved, "0,0,0,0,0,\n");
 
     // Another scene, loaded with OK: every object is heard, in order.
     std::ofstream(data + "three.obj") << "5,1,0.5,0,0,\n2,0,0,-0.5,0.25,\n9,3,0,0,1,\n";
