@@ -54,10 +54,10 @@ void ask(Pending p) {
 }
 
 std::string sceneWords() {
-    return sceneName.empty() ? "La scène en cours n'a jamais été enregistrée."
-                             : "La scène « " + sceneName +
-                                   " » a changé depuis son dernier "
-                                   "enregistrement.";
+    return savedSceneName.empty() ? "La scène en cours n'a jamais été enregistrée."
+                                  : "La scène « " + savedSceneName +
+                                        " » a changé depuis son dernier "
+                                        "enregistrement.";
 }
 
 void answer(Answer a) {
@@ -81,8 +81,8 @@ void answer(Answer a) {
     }
     afterSave = p.then;
     // A scene never saved needs a name first; the save window's OK goes on.
-    if (sceneName.empty()) return showFileWindow(true);
-    inpTextFileString = sceneName;
+    if (savedSceneName.empty()) return showFileWindow(true);
+    inpTextFileString = savedSceneName;
     saveAndContinue();
 }
 

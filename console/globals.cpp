@@ -24,7 +24,7 @@ bool flagTrackNumbers = false;
 
 bool flagFileMode = false;
 std::string inpTextFileString;
-std::string sceneName;
+std::string savedSceneName;
 
 std::int32_t prefDAW = 0;
 std::string prefServeur;
@@ -58,7 +58,7 @@ void resetConsoleModel() {
     flagTrackNumbers = false;
     flagFileMode = false;
     inpTextFileString.clear();
-    sceneName.clear();
+    savedSceneName.clear();
     prefDAW = 0;
     prefServeur.clear();
     prefPortD = 0;

@@ -46,7 +46,7 @@ extern bool flagTrackNumbers;         // each marker is labelled with its object
 // ---- File-name window ----
 extern bool flagFileMode;             // false load, true save
 extern std::string inpTextFileString; // scene name typed (inpTextFile)
-extern std::string sceneName;         // the scene last saved or loaded; empty: none
+extern std::string savedSceneName;    // the scene last saved or loaded; empty: none
 
 // ---- Preferences ----
 extern std::int32_t prefDAW;         // 0 Ardour, 1 Reaper, other: nothing sent

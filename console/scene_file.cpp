@@ -51,7 +51,7 @@ std::string scenePath(const std::string& name) {
 
 bool savingOverAnotherScene(const std::string& name) {
     struct stat st;
-    return !name.empty() && name != sceneName && stat(scenePath(name).c_str(), &st) == 0;
+    return !name.empty() && name != savedSceneName && stat(scenePath(name).c_str(), &st) == 0;
 }
 
 SceneResult saveSpace() {
@@ -69,7 +69,7 @@ SceneResult saveSpace() {
         std::cerr << fileError << std::endl;
         return {SceneOutcome::NotWritten};
     }
-    sceneName = name;
+    savedSceneName = name;
     markSceneSaved();
     return {SceneOutcome::Done, tabEntree.size()};
 }
@@ -109,7 +109,7 @@ SceneResult openSpace() {
     // The DAW's panners would otherwise keep the previous scene's positions.
     for (size_t i = 0; i < tabEntree.size(); ++i)
         gain(static_cast<std::int32_t>(i));
-    sceneName = name;
+    savedSceneName = name;
     markSceneSaved();
     return {SceneOutcome::Done, tabEntree.size(), skipped};
 }

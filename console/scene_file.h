@@ -18,7 +18,7 @@ std::string sceneFolder();
 
 // Writes the object list; on failure the previous file stays whole. A name
 // with a control character is refused whatever path led here. Once written,
-// the file is the scene's own (sceneName) and the scene counts as saved.
+// the file is the scene's own (savedSceneName) and the scene counts as saved.
 SceneResult saveSpace();
 
 // Replaces the object list with the file's objects and sends each of them.

@@ -118,7 +118,7 @@ TEST_F(FileWindow, OpeningStartsTheNameAfreshAndOkAloneKeepsIt) {
     EXPECT_EQ(currentStatus().kind, StatusKind::Done);
     showFileWindow(true);
     type("\r");
-    EXPECT_EQ(sceneName, "live");
+    EXPECT_EQ(savedSceneName, "live");
     EXPECT_TRUE(saved("live"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "orvilo"), {}), 1);
 }
@@ -143,7 +143,7 @@ TEST_F(FileWindow, SavingOverAnotherScenesFileAsksFirst) {
     type("other\r");
     onClickQuestion(press(82, 85)); // "Écraser"
     EXPECT_EQ(dir.read("orvilo/other.obj"), "2,0,0,0,0,\n");
-    EXPECT_EQ(sceneName, "other");
+    EXPECT_EQ(savedSceneName, "other");
 
     tabEntree[0].x = 0.5f; // the scene's own file: no question
     windows.clear();

@@ -308,7 +308,7 @@ TEST_F(SceneFile, ANameWithAControlCharacterIsRefused) {
         EXPECT_EQ(save(name).outcome, SceneOutcome::ControlInName);
         EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
         EXPECT_TRUE(std::filesystem::is_empty(dir / "orvilo"));
-        EXPECT_EQ(sceneName, "");
+        EXPECT_EQ(savedSceneName, "");
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(SceneFile, SavingAndLoadingMakeTheSceneSavedUnderItsName) {
     EXPECT_TRUE(sceneUnsaved());
     Capture out;
     EXPECT_EQ(save("first").outcome, SceneOutcome::Done);
-    EXPECT_EQ(sceneName, "first");
+    EXPECT_EQ(savedSceneName, "first");
     EXPECT_FALSE(sceneUnsaved());
     tabEntree[0].select = 1; // not kept in the file: no change to save
     tabEntree[0].trackAux = 9;
@@ -334,11 +334,11 @@ TEST_F(SceneFile, SavingAndLoadingMakeTheSceneSavedUnderItsName) {
     const SceneResult loaded = open("other");
     EXPECT_EQ(loaded.outcome, SceneOutcome::Done);
     EXPECT_EQ(loaded.objects, 1u);
-    EXPECT_EQ(sceneName, "other");
+    EXPECT_EQ(savedSceneName, "other");
     EXPECT_FALSE(sceneUnsaved());
     Capture err(std::cerr);
     EXPECT_EQ(open("missing").outcome, SceneOutcome::NotFound);
-    EXPECT_EQ(sceneName, "other");
+    EXPECT_EQ(savedSceneName, "other");
 }
 
 } // namespace
