@@ -37,20 +37,21 @@ struct ArrowZone {
     float x0, x1, y0, y1;
     float* value;
     double step, limit;
+    const char* tip;
     bool contains(float x, float y) const {
         return x > x0 * w3WxScale && x < x1 * w3WxScale && y > y0 * w3HyScale && y < y1 * w3HyScale;
     }
 };
 
 const ArrowZone arrowZones[] = {
-    {48, 58, 630, 650, &Phi, angleStep, 40},        // elevation up
-    {48, 58, 686, 702, &Phi, -angleStep, -90},      // elevation down
-    {20, 40, 652, 672, &Theta, angleStep, 160},     // azimuth left
-    {70, 90, 652, 672, &Theta, -angleStep, 0},      // azimuth right
-    {20, 40, 740, 750, &tx, offsetStep, noLimit},   // translation left
-    {70, 90, 740, 750, &tx, -offsetStep, -noLimit}, // translation right
-    {48, 58, 712, 724, &ty, offsetStep, noLimit},   // translation up
-    {48, 58, 762, 784, &ty, -offsetStep, -noLimit}, // translation down
+    {48, 58, 630, 650, &Phi, angleStep, 40, "Regarder de plus haut (bouton maintenu)"},
+    {48, 58, 686, 702, &Phi, -angleStep, -90, "Regarder de plus bas (bouton maintenu)"},
+    {20, 40, 652, 672, &Theta, angleStep, 160, "Tourner la vue à gauche (bouton maintenu)"},
+    {70, 90, 652, 672, &Theta, -angleStep, 0, "Tourner la vue à droite (bouton maintenu)"},
+    {20, 40, 740, 750, &tx, offsetStep, noLimit, "Décaler la pièce (bouton maintenu)"},
+    {70, 90, 740, 750, &tx, -offsetStep, -noLimit, "Décaler la pièce (bouton maintenu)"},
+    {48, 58, 712, 724, &ty, offsetStep, noLimit, "Monter la pièce (bouton maintenu)"},
+    {48, 58, 762, 784, &ty, -offsetStep, -noLimit, "Descendre la pièce (bouton maintenu)"},
 };
 
 void tracePosition(const char* label, int x, int y) {
@@ -85,6 +86,13 @@ void mouseMove3(int x, int y, bool leftDown) {
     updateCameraTerms();
     oldX = fx;
     oldY = fy;
+}
+
+const char* arrowTipAt(int x, int y) {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    for (const ArrowZone& zone : arrowZones)
+        if (zone.contains(fx, fy)) return zone.tip;
+    return "";
 }
 
 void buttonPressed3(int x, int y, bool focused) {

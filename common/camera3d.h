@@ -27,3 +27,6 @@ void mouseMove3(int x, int y, bool leftDown);
 // The left button held at (x, y) in win3D pixels for one frame: with the
 // focus, traced and every arrow zone holding the point steps its value.
 void buttonPressed3(int x, int y, bool focused);
+
+// The tooltip of the arrow at (x, y) in win3D pixels; empty elsewhere.
+const char* arrowTipAt(int x, int y);

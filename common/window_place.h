@@ -7,13 +7,13 @@
 
 // The top-left corner nearest `wanted` that keeps a window of that size inside
 // the screen (at the top-left corner when it is larger than the screen). The
-// top keeps room for a window manager's title bar.
+// top keeps room for a window manager's title bar; the right and the bottom
+// for its frame, and the title bar again (a manager may put its frame, title
+// included, where the window asked to be).
 sf::Vector2i onScreen(sf::Vector2i wanted, sf::Vector2u size, sf::Vector2u screen);
 
 constexpr int titleBarRoom = 32;
-constexpr int frameBorder = 8; // room for a window manager's border on each side
+constexpr int frameRoom = 8;
 
-// Moves a just-created window to onScreen(wanted) on the desktop's screen,
-// counting the frame a window manager adds around it (a border on each side,
-// the title bar above): the whole frame stays on the screen too.
+// Moves a just-created window to onScreen(wanted) on the desktop's screen.
 void placeOnScreen(sf::Window& window, sf::Vector2i wanted);

@@ -11,10 +11,12 @@ namespace {
 
 std::vector<pid_t> started; // not yet collected
 
-void start(const std::string& program, std::vector<std::string> args) {
+bool start(const std::string& program, std::vector<std::string> args) {
     reapCompanions();
     // A failed start leaves nothing to collect.
-    if (const auto pid = spawnInBackground(program, std::move(args))) started.push_back(*pid);
+    const auto pid = spawnInBackground(program, std::move(args));
+    if (pid) started.push_back(*pid);
+    return pid.has_value();
 }
 
 } // namespace
@@ -23,12 +25,12 @@ void reapCompanions() {
     reapEnded(started);
 }
 
-void newSurface() {
+bool newSurface() {
     const std::string editor = defPrograms + "/quenlay";
     std::cout << " dest: " << editor << " " << defInstall << " " << home << std::endl;
-    start(editor, {defInstall, home});
+    return start(editor, {defInstall, home});
 }
 
-void newInstanceSpace() {
-    start(defInstall + "/multiOrvilo.sh", {});
+bool newInstanceSpace() {
+    return start(defInstall + "/multiOrvilo.sh", {});
 }

@@ -7,9 +7,11 @@ sf::RenderWindow winInput;
 sf::RenderWindow winInputFile;
 sf::RenderWindow winSelectGrp;
 sf::RenderWindow winParam;
+sf::RenderWindow winQuestion;
 sf::RenderWindow win3D;
 sf::ContextSettings settings;
 sf::Font font;
+sf::Text tipText, statusText, questionText, trackNumberText;
 
 std::array<sf::Texture, 32> tabTexture;
 MarkerAtlas markerAtlas;
@@ -33,6 +35,9 @@ sf::Sprite inpBarInput;
 sf::Text labelInpBarText, inpBarText;
 sf::RectangleShape menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
 sf::CircleShape selectMixer;
+sf::Texture imageF30;
+sf::Sprite numeros;
+sf::RectangleShape moveModeMark;
 
 sf::Texture inpt, bNoSelect, bselect;
 sf::Sprite inpInput, inpSelect, inpGroupe;

@@ -12,9 +12,14 @@ extern sf::RenderWindow winInput;      // "Input": the active object's track and
 extern sf::RenderWindow winInputFile;  // scene name, to load or save
 extern sf::RenderWindow winSelectGrp;  // "Groupe": the palette of group colours
 extern sf::RenderWindow winParam;      // preferences
+extern sf::RenderWindow winQuestion;   // "Question": before changes are lost or a file replaced
 // win3D: common/view3d.h
 extern sf::ContextSettings settings; // context of the file, preferences and 3D windows
 extern sf::Font font;                // "Arial.ttf", every text
+extern sf::Text tipText;             // every window's tooltips
+extern sf::Text statusText;          // the main window's status line
+extern sf::Text questionText;        // the question window's text and buttons
+extern sf::Text trackNumberText;     // the track numbers beside the markers
 
 // ---- Group colours ----
 extern std::array<sf::Texture, 32> tabTexture; // marker image of each group
@@ -40,6 +45,9 @@ extern sf::Sprite inpBarInput;
 extern sf::Text labelInpBarText, inpBarText; // "Track : " and the typed track
 extern sf::RectangleShape menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
 extern sf::CircleShape selectMixer; // ring of the active object
+extern sf::Texture imageF30;        // track numbers toggle
+extern sf::Sprite numeros;
+extern sf::RectangleShape moveModeMark; // under the icon of the active move mode
 
 // ---- Input window ----
 extern sf::Texture inpt, bNoSelect, bselect;

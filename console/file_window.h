@@ -3,36 +3,56 @@
 
 #include "common/ui.h"
 #include "console/drawables.h"
+#include "console/scene_file.h"
 
 #include <SFML/Window/Event.hpp>
+#include <string>
 
 enum class FileAction { EditName, Cancel, Ok };
 
-// A press zone and the picture it lies on, placed at `at`.
+// A press zone, the picture it lies on, placed at `at`, and its tooltip.
 struct FileZone {
     ClickZone zone;
     FileAction action;
     sf::Sprite* picture;
     sf::Vector2f at;
+    const char* tip;
 };
 
 // Tested in order; bounds included.
 inline const FileZone fileZones[] = {
-    {{5, 203, 5, 29}, FileAction::EditName, &file, {4, 4}},
-    {{91, 143, 31, 45}, FileAction::Cancel, &fileAnnul, {90, 31}},
-    {{151, 197, 31, 45}, FileAction::Ok, &fileok, {150, 31}},
+    {{5, 203, 5, 29},
+     FileAction::EditName,
+     &file,
+     {4, 4},
+     "Nom de la scène : taper pour le remplacer, Entrée pour valider"},
+    {{91, 143, 31, 45}, FileAction::Cancel, &fileAnnul, {90, 31}, "Annuler (Échap)"},
+    {{151, 197, 31, 45}, FileAction::Ok, &fileok, {150, 31}, "OK (Entrée)"},
 };
 
 constexpr unsigned fileWidth = 208;
 constexpr unsigned fileHeight = 58;
 
-// (Re)creates the window at its initial size; its title follows flagFileMode.
+// (Re)creates the window at its initial size, beside the main window's tool
+// bar; its title follows flagFileMode.
 void openInputFile();
+// The open or floppy icon: the window in that mode, its name ready to be
+// replaced by what is typed (OK without typing keeps it).
+void showFileWindow(bool saving);
 void setupFile(); // start-up: text
 void dispatchInputFile(const sf::Event& event);
 void onClickInputFile(sf::Event event);
 // Enter does what OK does; other control characters are not part of a name.
+// Typing reaches the name only while it is the field being edited.
 void newInputTextFile(sf::Event event);
 // Escape does what cancel does.
 void onKeyPressedInputFile(sf::Event event);
+void onMouseMoveInputFile(sf::Event event);
+bool fileAnimating();
 void fileDraw();
+
+// Saves under inpTextFileString, says how it went on the status line, then
+// carries on with what waited for the save (closing, opening another scene).
+void saveAndContinue();
+// The status line for a save or a load of `name`.
+void sayScene(bool saving, const std::string& name, const SceneResult& result);

@@ -22,11 +22,11 @@ float horizontalBarY = defHorizontalBarY;
 float oldPosX = 0, oldPosY = 0;
 std::string inpBarString;
 bool inpBarTyped = false;
-
-std::string inpTextString;
+bool flagTrackNumbers = false;
 
 bool flagFileMode = false;
 std::string inpTextFileString;
+std::string savedSceneName;
 
 std::int32_t prefDAW = 0;
 std::string prefServeur;
@@ -36,7 +36,7 @@ std::string defServeurString;
 std::string defPortString;
 
 std::string apptxt;
-int inpIndex = 0;
+TextField inpIndex = TextField::None;
 bool flagInpCurseur = false;
 
 void resetConsoleModel() {
@@ -59,9 +59,10 @@ void resetConsoleModel() {
     oldPosX = oldPosY = 0;
     inpBarString.clear();
     inpBarTyped = false;
-    inpTextString.clear();
+    flagTrackNumbers = false;
     flagFileMode = false;
     inpTextFileString.clear();
+    savedSceneName.clear();
     prefDAW = 0;
     prefServeur.clear();
     prefPortD = 0;
@@ -69,7 +70,7 @@ void resetConsoleModel() {
     defServeurString.clear();
     defPortString.clear();
     apptxt.clear();
-    inpIndex = 0;
+    inpIndex = TextField::None;
     flagInpCurseur = false;
     clearSceneHistory();
 }

@@ -10,6 +10,9 @@
 
 constexpr std::int32_t noObject = 65536; // objActif when no object is active
 
+// The text fields of every window; typing reaches only the one being edited.
+enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPort };
+
 // ---- Start-up values, each written once here ----
 constexpr std::int32_t defGroupe = 0;    // defautGroupe
 constexpr std::int32_t defTrackAux = 1;  // defautTrack
@@ -40,13 +43,12 @@ extern float horizontalBarY;          // top edge of horizontalBar: H of the vie
 extern float oldPosX, oldPosY;        // pointer at the last pick or drag step
 extern std::string inpBarString;      // text of the track field (inpBarText)
 extern bool inpBarTyped;              // typing placed the field's text right-aligned
-
-// ---- Input window ----
-extern std::string inpTextString; // number shown in the input window (inpText)
+extern bool flagTrackNumbers;         // each marker is labelled with its object's track
 
 // ---- File-name window ----
 extern bool flagFileMode;             // false load, true save
 extern std::string inpTextFileString; // scene name typed (inpTextFile)
+extern std::string savedSceneName;    // the scene last saved or loaded; empty: none
 
 // ---- Preferences ----
 extern std::int32_t prefDAW;         // 0 Ardour, 1 Reaper, other: nothing sent
@@ -58,8 +60,8 @@ extern std::string defPortString;    // port as shown (defPort)
 
 // ---- Shared text entry ----
 extern std::string apptxt;  // the text being typed
-extern int inpIndex;        // which field of the window receives it
-extern bool flagInpCurseur; // an entry was started once: the cursor blinks
+extern TextField inpIndex;  // the field that receives it
+extern bool flagInpCurseur; // an entry is under way: its field's cursor blinks
 
 // Restores every model global to its start-up value (tests use it).
 void resetConsoleModel();

@@ -24,6 +24,13 @@ bool samePlace(const entree& a, const entree& b) {
 }
 
 History<SceneState> history(sameScene);
+std::vector<entree> savedScene; // as last saved or loaded
+
+// What a scene file keeps of an object.
+bool sameFileRecord(const entree& a, const entree& b) {
+    return a.track == b.track && a.groupe == b.groupe && sameFloat(a.x, b.x) &&
+           sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
+}
 
 struct Run {
     RunKind kind;
@@ -104,9 +111,21 @@ bool redoScene() {
     return true;
 }
 
+void markSceneSaved() {
+    savedScene = tabEntree;
+}
+
+bool sceneUnsaved() {
+    if (savedScene.size() != tabEntree.size()) return true;
+    for (size_t i = 0; i < tabEntree.size(); ++i)
+        if (!sameFileRecord(savedScene[i], tabEntree[i])) return true;
+    return false;
+}
+
 void clearSceneHistory() {
     history.clear();
     run.reset();
+    savedScene.clear();
 }
 
 std::size_t sceneUndoCount() {

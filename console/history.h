@@ -47,6 +47,12 @@ template <class Action> void oneStep(Action action) {
 bool undoScene();
 bool redoScene();
 
+// What was last saved or loaded: "unsaved" is a scene whose objects differ
+// from it in what a scene file keeps (track, group, position).
+void markSceneSaved();
+bool sceneUnsaved();
+
+// Forgets every step and takes the empty scene as the saved one.
 void clearSceneHistory();
 std::size_t sceneUndoCount();
 std::size_t sceneRedoCount();

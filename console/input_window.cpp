@@ -2,12 +2,16 @@
 
 #include "common/control_keys.h"
 #include "common/numbers.h"
+#include "common/status_line.h"
+#include "common/tooltip.h"
+#include "common/window_place.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/objects.h"
 #include "console/text_entry.h"
 #include "console/window_set.h"
 
+#include <SFML/Window/Mouse.hpp>
 #include <string>
 
 namespace {
@@ -17,29 +21,43 @@ constexpr float typedAnchor = 118;
 constexpr float shownAnchor = 120;
 constexpr float numberY = 10;
 const sf::Vector2f cursorAt(120, 12);
+// Opened just below and right of the pointer, clear of the marker clicked.
+const sf::Vector2i besidePointer(16, 16);
 
-float numberAnchor = shownAnchor;
 ControlKeys controlKeys; // Ctrl as this window's key events show it
+TooltipTracker tips;
+std::int32_t entryObject = noObject; // the object the track entry was started on
 
-void showTrack(std::int32_t track, float anchor) {
-    inpTextString = std::to_string(track);
-    numberAnchor = anchor;
+void sayTrackChange(std::int32_t from, std::int32_t to, OldTrack old) {
+    if (old == OldTrack::Unchanged) return;
+    const std::string was = std::to_string(from);
+    showStatus("Objet passé de la piste " + was + " à la piste " + std::to_string(to) +
+               (old == OldTrack::Centred ? " ; la piste " + was + " revient au centre" : ""));
+}
+
+void setTrack(std::int32_t track) {
+    const std::int32_t from = tabEntree[static_cast<size_t>(objActif)].track;
+    sayTrackChange(from, track, changeTrack(objActif, track));
 }
 
 void stepTrack(int step) {
-    entree* e = activeObject();
+    const entree* e = activeObject();
     if (!e) return;
     // Compared before stepping: a typed track may sit at either end of the integers.
     if (step > 0)
-        e->track = e->track >= trackMax ? trackMax : e->track + 1;
+        setTrack(e->track >= trackMax ? trackMax : e->track + 1);
     else
-        e->track = e->track <= 0 ? 0 : e->track - 1;
-    showTrack(e->track, shownAnchor);
+        setTrack(e->track <= 0 ? 0 : e->track - 1);
+}
+
+bool typedIntoTrack() {
+    return inpIndex == TextField::InputTrack && entryObject == objActif;
 }
 } // namespace
 
 void openInput() {
     winInput.create(sf::VideoMode(inputWidth, inputHeight, 32), "Input");
+    placeOnScreen(winInput, sf::Mouse::getPosition() + besidePointer);
 }
 
 void setupInput() {
@@ -54,9 +72,18 @@ void setupInput() {
 void dispatchInput(const sf::Event& event) {
     if (controlKeys.swallows(event)) return;
     switch (event.type) {
-    case sf::Event::Closed: closeWindow(ConsoleWindow::Input); break;
-    case sf::Event::MouseButtonPressed: oneStep([&event] { onClickInput(event); }); break;
+    case sf::Event::Closed:
+        endEntryOf(TextField::InputTrack);
+        closeWindow(ConsoleWindow::Input);
+        break;
+    case sf::Event::MouseButtonPressed:
+        tips.hide();
+        oneStep([&event] { onClickInput(event); });
+        break;
     case sf::Event::TextEntered: newInputText(event); break;
+    case sf::Event::KeyPressed: tips.hide(); break;
+    case sf::Event::MouseMoved: onMouseMoveInput(event); break;
+    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
@@ -64,36 +91,55 @@ void dispatchInput(const sf::Event& event) {
 void onClickInput(sf::Event event) {
     printClickTrace(event.mouseButton);
     const InputZone* hit = hitZone(inputZones, event.mouseButton.x, event.mouseButton.y);
+    if (!hit || hit->action != InputAction::EditTrack) endEntryOf(TextField::InputTrack);
     if (!hit) return;
     switch (hit->action) {
     case InputAction::Groupe: openWindow(ConsoleWindow::SelectGrp); break;
     case InputAction::EditTrack:
-        startEntry(1, cursorAt.x, cursorAt.y);
-        inpTextString.clear();
+        if (!activeObject()) break;
+        startEntry(TextField::InputTrack, cursorAt.x, cursorAt.y);
+        entryObject = objActif;
         break;
     case InputAction::Up: stepTrack(+1); break;
     case InputAction::Down: stepTrack(-1); break;
     case InputAction::Select:
-        if (entree* e = activeObject()) e->select = e->select != 0 ? 0 : 1;
+        if (entree* e = activeObject()) {
+            e->select = e->select != 0 ? 0 : 1;
+            showStatus(e->select ? "Objet sélectionné" : "Objet désélectionné");
+        }
         break;
     }
 }
 
 void newInputText(sf::Event event) {
-    entree* e = activeObject();
-    // With no object to edit the key is dropped, so the field keeps showing
-    // what the text holds.
-    if (inpIndex == 1 && !e) return;
+    if (inpIndex != TextField::InputTrack) return;
+    // Another object became active: what is typed was meant for the first one.
+    if (!activeObject() || !typedIntoTrack()) return endEntry();
+    const sf::Uint32 c = event.text.unicode;
+    if (isEnter(c)) return endEntry();
     // The typing into one object's track is one step.
-    if (inpIndex == 1) continueRun(RunKind::TrackTyping, objActif);
-    if (!editLine(apptxt, event.text.unicode) || inpIndex != 1) return;
+    continueRun(RunKind::TrackTyping, objActif);
+    if (!editName(apptxt, c, false)) return;
     if (apptxt.empty()) apptxt = "1";
     const auto track = leadingInt(apptxt);
     if (!track) return;
-    e->track = *track;
-    showTrack(e->track, typedAnchor);
-    inpBarString = inpTextString;
+    setTrack(*track);
+    inpBarString = std::to_string(*track);
     inpBarTyped = true;
+}
+
+void onMouseMoveInput(sf::Event event) {
+    tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+}
+
+bool inputAnimating() {
+    return inpCurseurChanging() || tips.waiting(TooltipTracker::Clock::now());
+}
+
+std::string inputNumberText() {
+    const entree* e = activeObject();
+    if (!e || (typedIntoTrack() && apptxt.empty())) return {};
+    return std::to_string(e->track);
 }
 
 void inputDraw() {
@@ -102,11 +148,17 @@ void inputDraw() {
             if (z.picture) z.picture->setPosition(z.at);
         const entree* e = activeObject();
         inpSelect.setTexture(e && e->select != 0 ? bselect : bNoSelect, true);
-        inpText.setString(inpTextString);
-        rightAlign(inpText, numberAnchor, numberY);
+        const std::int32_t group = e ? e->groupe : defautGroupe;
+        if (group >= 0 && group < groupCount)
+            inpGroupe.setTexture(tabTexture[static_cast<size_t>(group)], true);
+        inpText.setString(inputNumberText());
+        rightAlign(inpText, typedIntoTrack() ? typedAnchor : shownAnchor, numberY);
         for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
                  &labelInput, &labelGroupe, &inpInput, &inpGroupe, &inpSelect, &inpText})
             winInput.draw(*d);
-        drawInpCurseur(winInput);
+        drawInpCurseur(winInput, TextField::InputTrack);
+        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
+            if (const InputZone* z = hitZone(inputZones, at->x, at->y))
+                drawTooltip(winInput, tipText, z->tip, *at);
     });
 }

@@ -4,6 +4,8 @@
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "common/window_pass.h"
+#include "common/window_place.h"
+#include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
@@ -22,15 +24,16 @@ namespace {
 // Events are taken in this order.
 const WindowEntry windows[] = {
     {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating},
-    {&winInput, dispatchInput, inputDraw, inpCurseurChanging},
-    {&winInputFile, dispatchInputFile, fileDraw, inpCurseurChanging},
-    {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, nullptr},
-    {&win3D, dispatch3D, draw3D, view3DAnimating},
-    {&winParam, dispatchParam, paramDraw, inpCurseurChanging},
+    {&winInput, dispatchInput, inputDraw, inputAnimating},
+    {&winInputFile, dispatchInputFile, fileDraw, fileAnimating},
+    {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, selectGrpAnimating},
+    {&win3D, dispatch3D, draw3D, window3DAnimating},
+    {&winParam, dispatchParam, paramDraw, paramAnimating},
+    {&winQuestion, dispatchQuestion, questionWindowDraw, questionAnimating},
 };
 // Frames are drawn in this order: the 3D window last, its vertical
 // synchronisation pacing the pass.
-constexpr int drawOrder[] = {0, 1, 2, 3, 5, 4};
+constexpr int drawOrder[] = {0, 1, 2, 3, 5, 6, 4};
 
 FramePacer pacer;
 
@@ -48,6 +51,8 @@ int orviloMain(int argc, const char* const* argv) {
     const auto line = readCommandLine(argc, argv, orviloAbout);
     if (const int* status = std::get_if<int>(&line)) return *status;
     winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
+    // Where the library put it, but wholly on the screen.
+    placeOnScreen(winPrincipale, winPrincipale.getPosition());
     if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
     // The atlas's shader takes a large part of the start-up to compile: the
     // first frame draws the markers one by one, the same pixels, and the

@@ -1,20 +1,26 @@
 #include "console/main_window.h"
 
 #include "common/control_keys.h"
+#include "common/status_line.h"
+#include "common/tooltip.h"
+#include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/drawables.h"
+#include "console/file_window.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/marker_atlas.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
 #include "console/osc_alarm.h"
+#include "console/text_entry.h"
 #include "console/transforms.h"
 #include "console/view_mapping.h"
 #include "console/window_3d.h"
 #include "console/window_set.h"
 
 #include <SFML/Window/Mouse.hpp>
+#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -27,6 +33,26 @@ constexpr float expansionStep = 0.01f, expansionRepeatStep = 0.001f;
 const sf::Vector2f inpBarHome(546, 5);
 constexpr float inpBarAnchor = 551; // right edge + 2 of typed text
 constexpr float inpBarTypedY = 4;
+const sf::Vector2f inpBarCaret(550, 8);
+
+// The status line over the foot of the views, on a dark box.
+constexpr float statusMargin = 8;
+constexpr std::size_t statusLines = 2;
+constexpr float statusLineHeight = 15;
+
+// The active move mode's icon is underlined in the bar's two bottom rows.
+const sf::Vector2f moveMarkSize(22, 2);
+constexpr float moveMarkY = 26;
+const sf::Color moveMarkColour(31, 45, 58);
+
+// Track numbers beside the markers: white on a dark outline reads over every
+// background (views, bars, markers).
+constexpr unsigned trackNumberSize = 12;
+constexpr float trackNumberOutline = 2;
+const sf::Vector2f trackNumberShift(1, -3); // from the marker's top-right corner
+
+TooltipTracker tips;
+using TipClock = TooltipTracker::Clock;
 
 // Every marker of a frame, in list order so that later objects cover earlier
 // ones; kept between frames for its capacity.
@@ -77,35 +103,93 @@ void showTrack(std::int32_t i) {
     inpBarString = std::to_string(tabEntree[static_cast<size_t>(i)].track);
 }
 
-void pick(std::int32_t i, float fx, float fy, bool right) {
+MarkerPlace markerPlace(View view, const entree& e) {
+    if (view == View::Perspective) return objetCoordToP3D(e.x, e.y, e.z);
+    return {flatMarker(view, e), 1};
+}
+
+bool markerHolds(View view, std::int32_t i, float fx, float fy) {
+    const MarkerPlace p = markerPlace(view, tabEntree[static_cast<size_t>(i)]);
+    return contains(p.position, p.scale, fx, fy);
+}
+
+// Typing into the input window's track was meant for the object picked before.
+void makeActive(std::int32_t i) {
+    if (i != objActif) endEntryOf(TextField::InputTrack);
     objActif = i;
+}
+
+void pick(std::int32_t i, float fx, float fy, bool right) {
+    makeActive(i);
     flagObjActif = true;
     oldPosX = fx;
     oldPosY = fy;
     showTrack(i);
-    if (right) openWindow(ConsoleWindow::Input);
-}
-
-// Top, right and back views; the back view lets the last hit win.
-void pickFlat(View view, float fx, float fy, bool right) {
-    const bool lastWins = view == View::Arriere;
-    for (size_t i = 0; i < tabEntree.size(); ++i) {
-        if (!contains(flatMarker(view, tabEntree[i]), 1, fx, fy)) continue;
-        pick(static_cast<std::int32_t>(i), fx, fy, right);
-        if (!lastWins) return;
+    if (right) {
+        // A new window: whatever was typed into the old one is over.
+        endEntryOf(TextField::InputTrack);
+        openWindow(ConsoleWindow::Input);
     }
 }
 
-void pickPerspective(float fx, float fy) {
-    for (size_t i = 0; i < tabEntree.size(); ++i) {
-        const entree& e = tabEntree[i];
-        const MarkerPlace p = objetCoordToP3D(e.x, e.y, e.z);
-        if (!contains(p.position, p.scale, fx, fy)) continue;
-        objActif = static_cast<std::int32_t>(i);
-        flagObjActif = true;
-        std::cout << " objActif 3D " << i << std::endl;
-        return;
+// The perspective pick records no pointer and opens no window.
+void pickPerspective(std::int32_t i) {
+    makeActive(i);
+    flagObjActif = true;
+    std::cout << " objActif 3D " << i << std::endl;
+}
+
+std::string objectsText(std::size_t n) {
+    return std::to_string(n) + (n > 1 ? " objets" : " objet");
+}
+
+const char* const moveModeNames[] = {
+    "Déplacement : l'objet actif seul",
+    "Déplacement : le groupe de l'objet actif",
+    "Déplacement : tous les objets",
+};
+
+void setMoveMode(std::int32_t mode) {
+    objMove = mode;
+    showStatus(moveModeNames[mode]);
+}
+
+void validateTrack() {
+    switch (nSelectMixer()) {
+    case Selected::NoTrack:
+        return showStatus("« " + inpBarString + " » n'est pas un numéro de piste",
+                          StatusKind::Refused);
+    case Selected::Found: return showStatus("Objet de la piste " + inpBarString + " choisi");
+    case Selected::Created:
+        return showStatus("Objet de la piste " + inpBarString + " créé au centre");
     }
+}
+
+void deleteActive() {
+    const entree* e = activeObject();
+    if (!e) return showStatus("Aucun objet actif : rien n'est supprimé", StatusKind::Refused);
+    const std::int32_t track = e->track;
+    delObjet(objActif);
+    showStatus("Objet de la piste " + std::to_string(track) + " supprimé");
+}
+
+void deleteActiveGroup() {
+    const entree* e = activeObject();
+    if (!e) return showStatus("Aucun objet actif : rien n'est supprimé", StatusKind::Refused);
+    const std::int32_t group = e->groupe;
+    const std::size_t n = delGrpObjet(objActif);
+    showStatus("Groupe " + std::to_string(group) + " supprimé : " + objectsText(n));
+}
+
+void deleteAll() {
+    const std::size_t n = tabEntree.size();
+    delAllObjet();
+    showStatus(n ? "Tous les objets supprimés : " + objectsText(n) : "Aucun objet à supprimer");
+}
+
+void toggleTrackNumbers() {
+    flagTrackNumbers = !flagTrackNumbers;
+    showStatus(flagTrackNumbers ? "Numéros de piste affichés" : "Numéros de piste masqués");
 }
 
 template <class Rotation> void rotateAndSend(Rotation rotation) {
@@ -117,40 +201,33 @@ template <class Rotation> void rotateAndSend(Rotation rotation) {
 void runTool(Tool tool, bool repeat) {
     switch (tool) {
     case Tool::Preferences: openWindow(ConsoleWindow::Param); break;
-    case Tool::OpenFile:
-        flagFileMode = false;
-        openWindow(ConsoleWindow::InputFile);
+    case Tool::OpenFile: askBeforeOpening(); break;
+    case Tool::Floppy: showFileWindow(true); break;
+    case Tool::NewInstance:
+        if (newInstanceSpace()) showStatus("Une autre console démarre");
         break;
-    case Tool::Floppy:
-        flagFileMode = true;
-        openWindow(ConsoleWindow::InputFile);
-        break;
-    case Tool::NewInstance: newInstanceSpace(); break;
-    case Tool::Trash:
-        if (activeObject()) delObjet(objActif);
-        break;
-    case Tool::Trash2:
-        if (activeObject()) delGrpObjet(objActif);
-        break;
-    case Tool::Trash3: delAllObjet(); break;
-    case Tool::Mv1: objMove = 0; break;
-    case Tool::Mv2: objMove = 1; break;
-    case Tool::Mv3: objMove = 2; break;
+    case Tool::Trash: deleteActive(); break;
+    case Tool::Trash2: deleteActiveGroup(); break;
+    case Tool::Trash3: deleteAll(); break;
+    case Tool::Mv1: setMoveMode(0); break;
+    case Tool::Mv2: setMoveMode(1); break;
+    case Tool::Mv3: setMoveMode(2); break;
     case Tool::Expansion: defGrpExpansion(repeat ? expansionRepeatStep : expansionStep); break;
     case Tool::Contraction: defGrpExpansion(repeat ? -expansionRepeatStep : -expansionStep); break;
     case Tool::RotY: rotateAndSend(rotateY3D); break;
     case Tool::RotX: rotateAndSend(rotateX3D); break;
     case Tool::RotZ: rotateAndSend(rotateZ3D); break;
     case Tool::TrackField:
-        apptxt.clear();
+        startEntry(TextField::TrackBar, inpBarCaret.x, inpBarCaret.y);
         inpBarString.clear();
         break;
-    case Tool::Validate: nSelectMixer(); break;
+    case Tool::Validate: validateTrack(); break;
     case Tool::SpaceNew:
         std::cout << " newSurface" << std::endl;
-        newSurface();
+        if (newSurface()) showStatus("L'éditeur d'enceintes démarre");
         break;
     case Tool::View3D: open3D(); break;
+    case Tool::TrackNumbers: toggleTrackNumbers(); break;
     }
 }
 
@@ -176,27 +253,120 @@ const KeyMove keyMoves[] = {
 
 } // namespace
 
-const ToolEntry toolBar[19] = {
-    {{11, 33, 7, 25}, Tool::Preferences, &preferences, {10, 4}, false},
-    {{45, 71, 3, 25}, Tool::OpenFile, &openFile, {42, 2}, false},
-    {{75, 101, 3, 25}, Tool::Floppy, &floppy, {74, 3}, false},
-    {{107, 135, 7, 25}, Tool::NewInstance, &selectGroupe, {106, 2}, false},
-    {{151, 169, 7, 25}, Tool::Trash, &trash, {150, 2}, false},
-    {{177, 191, 7, 25}, Tool::Trash2, &trash2, {174, 2}, false},
-    {{199, 217, 7, 25}, Tool::Trash3, &trash3, {198, 2}, false},
-    {{225, 243, 7, 25}, Tool::Mv1, &mv1, {222, 2}, false},
-    {{253, 271, 7, 25}, Tool::Mv2, &mv2, {250, 2}, false},
-    {{281, 301, 7, 25}, Tool::Mv3, &mv3, {278, 2}, false},
-    {{309, 329, 7, 25}, Tool::Expansion, &expansion, {306, 2}, true},
-    {{337, 355, 7, 25}, Tool::Contraction, &contraction, {334, 2}, true},
-    {{365, 385, 7, 25}, Tool::RotY, &roty, {362, 2}, true},
-    {{393, 413, 7, 25}, Tool::RotX, &rotx, {390, 2}, true},
-    {{421, 439, 7, 25}, Tool::RotZ, &rotz, {418, 2}, true},
-    {{509, 553, 7, 25}, Tool::TrackField, &inpBarInput, {504, 3}, false},
-    {{563, 575, 7, 25}, Tool::Validate, &validSp, {555, 2}, false},
-    {{635, 661, 3, 27}, Tool::SpaceNew, &spaceNew, {632, 2}, false},
-    {{701, 723, 7, 25}, Tool::View3D, &winI3D, {700, 2}, false},
+const ToolEntry toolBar[20] = {
+    {{11, 33, 7, 25},
+     Tool::Preferences,
+     &preferences,
+     {10, 4},
+     false,
+     "Préférences : DAW, hôte et port"},
+    {{45, 71, 3, 25}, Tool::OpenFile, &openFile, {42, 2}, false, "Ouvrir une scène"},
+    {{75, 101, 3, 25}, Tool::Floppy, &floppy, {74, 3}, false, "Enregistrer la scène"},
+    {{107, 135, 7, 25},
+     Tool::NewInstance,
+     &selectGroupe,
+     {106, 2},
+     false,
+     "Lancer une autre console"},
+    {{151, 169, 7, 25}, Tool::Trash, &trash, {150, 2}, false, "Supprimer l'objet actif"},
+    {{177, 191, 7, 25},
+     Tool::Trash2,
+     &trash2,
+     {174, 2},
+     false,
+     "Supprimer le groupe de l'objet actif"},
+    {{199, 217, 7, 25}, Tool::Trash3, &trash3, {198, 2}, false, "Supprimer tous les objets"},
+    {{225, 243, 7, 25}, Tool::Mv1, &mv1, {222, 2}, false, "Déplacer l'objet actif seul"},
+    {{253, 271, 7, 25}, Tool::Mv2, &mv2, {250, 2}, false, "Déplacer le groupe de l'objet actif"},
+    {{281, 301, 7, 25}, Tool::Mv3, &mv3, {278, 2}, false, "Déplacer tous les objets"},
+    {{309, 329, 7, 25},
+     Tool::Expansion,
+     &expansion,
+     {306, 2},
+     true,
+     "Écarter le groupe (touche E ; bouton droit maintenu : répète)"},
+    {{337, 355, 7, 25},
+     Tool::Contraction,
+     &contraction,
+     {334, 2},
+     true,
+     "Resserrer le groupe (touche C ; bouton droit maintenu : répète)"},
+    {{365, 385, 7, 25},
+     Tool::RotY,
+     &roty,
+     {362, 2},
+     true,
+     "Tourner autour de l'axe vertical y (bouton droit maintenu : répète)"},
+    {{393, 413, 7, 25},
+     Tool::RotX,
+     &rotx,
+     {390, 2},
+     true,
+     "Tourner autour de l'axe x (bouton droit maintenu : répète)"},
+    {{421, 439, 7, 25},
+     Tool::RotZ,
+     &rotz,
+     {418, 2},
+     true,
+     "Tourner autour de l'axe z (bouton droit maintenu : répète)"},
+    {{509, 553, 7, 25},
+     Tool::TrackField,
+     &inpBarInput,
+     {504, 3},
+     false,
+     "Piste : cliquer, taper un numéro, Entrée pour valider"},
+    {{563, 575, 7, 25},
+     Tool::Validate,
+     &validSp,
+     {555, 2},
+     false,
+     "Choisir ou créer l'objet de cette piste (Entrée dans le champ)"},
+    {{635, 661, 3, 27}, Tool::SpaceNew, &spaceNew, {632, 2}, false, "Lancer l'éditeur d'enceintes"},
+    {{701, 723, 7, 25}, Tool::View3D, &winI3D, {700, 2}, false, "Ouvrir la vue 3D"},
+    {{585, 607, 3, 25},
+     Tool::TrackNumbers,
+     &numeros,
+     {584, 2},
+     false,
+     "Numéros de piste à côté des objets (touche N)"},
 };
+
+const ViewTip viewTips[4] = {
+    {View::Dessus, "Vue de dessus : clic, place l'objet actif ; glisser, le déplace ; "
+                   "clic droit sur un objet, sa fenêtre ; pavé numérique : déplacer"},
+    {View::Droite, "Vue de droite : clic, place l'objet actif ; glisser, le déplace ; "
+                   "clic droit sur un objet, sa fenêtre ; flèches haut et bas : hauteur"},
+    {View::Arriere, "Vue de dos : clic, place l'objet actif ; glisser, le déplace ; "
+                    "clic droit sur un objet, sa fenêtre ; flèches haut et bas : hauteur"},
+    {View::Perspective, "Perspective : clic, place l'objet actif ; glisser, le déplace ; "
+                        "molette : avant et arrière"},
+};
+
+std::optional<std::int32_t> markerAt(View view, float fx, float fy) {
+    if (activeObject() && markerHolds(view, objActif, fx, fy)) return objActif;
+    for (std::size_t k = tabEntree.size(); k-- > 0;)
+        if (markerHolds(view, static_cast<std::int32_t>(k), fx, fy))
+            return static_cast<std::int32_t>(k);
+    return std::nullopt;
+}
+
+std::string mainTipAt(int x, int y) {
+    if (const ToolEntry* t = hitZone(toolBar, x, y)) return t->tip;
+    const auto view = pressView(x, y);
+    if (!view) return {};
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    std::string tip;
+    // The bar's rows belong to the upper views for picking only.
+    if (fy > toolBarRows)
+        for (const ViewTip& v : viewTips)
+            if (v.view == *view) tip = v.tip;
+    if (const auto i = markerAt(*view, fx, fy)) {
+        const std::string object =
+            "Objet de la piste " + std::to_string(tabEntree[static_cast<std::size_t>(*i)].track);
+        tip = tip.empty() ? object : object + ". " + tip;
+    }
+    return tip;
+}
 
 void setupMainWindow() {
     for (const Bar& b : bars) {
@@ -211,8 +381,15 @@ void setupMainWindow() {
     labelInpBarText.setString("Track : ");
     labelInpBarText.setPosition(464, 5);
     inpBarText.setPosition(inpBarHome);
-    for (sf::Text* t : {&labelInpBarText, &inpBarText})
+    for (sf::Text* t : {&labelInpBarText, &inpBarText, &tipText, &statusText})
         styleText(*t, font);
+    styleText(trackNumberText, font, sf::Color::White);
+    trackNumberText.setCharacterSize(trackNumberSize);
+    trackNumberText.setOutlineColor(sf::Color::Black);
+    trackNumberText.setOutlineThickness(trackNumberOutline);
+    trackNumberText.setStyle(sf::Text::Bold);
+    moveModeMark.setSize(moveMarkSize);
+    moveModeMark.setFillColor(moveMarkColour);
     selectMixer.setRadius(12);
     selectMixer.setFillColor(sf::Color(255, 255, 255, 0));
     selectMixer.setOutlineColor(sf::Color::White);
@@ -223,6 +400,7 @@ void mainContentDraw(sf::RenderTarget& target) {
     mainBackdropDraw(target);
     markersDraw(target);
     activeRingDraw(target);
+    trackNumbersDraw(target);
 }
 
 void mainBackdropDraw(sf::RenderTarget& target) {
@@ -230,10 +408,19 @@ void mainBackdropDraw(sf::RenderTarget& target) {
     for (const ToolEntry& t : toolBar)
         if (t.sprite != &spaceNew) target.draw(*t.sprite);
     oscAlarmDraw(target);
+    for (const ToolEntry& t : toolBar) {
+        const bool active = (t.tool == Tool::Mv1 && objMove == 0) ||
+                            (t.tool == Tool::Mv2 && objMove == 1) ||
+                            (t.tool == Tool::Mv3 && objMove == 2);
+        if (!active) continue;
+        moveModeMark.setPosition(t.position.x + 1, moveMarkY);
+        target.draw(moveModeMark);
+    }
     inpBarText.setString(inpBarString);
     if (inpBarTyped) rightAlign(inpBarText, inpBarAnchor, inpBarTypedY);
     target.draw(labelInpBarText);
     target.draw(inpBarText);
+    drawInpCurseur(target, TextField::TrackBar);
     verticalBar.setPosition(verticalBarX, dividerTop);
     horizontalBar.setPosition(0, horizontalBarY);
     for (const sf::RectangleShape* b :
@@ -291,19 +478,59 @@ void activeRingDraw(sf::RenderTarget& target) {
     }
 }
 
+void trackNumbersDraw(sf::RenderTarget& target) {
+    if (!flagTrackNumbers) return;
+    for (const entree& e : tabEntree) {
+        trackNumberText.setString(std::to_string(e.track));
+        for (const View v : {View::Dessus, View::Droite, View::Arriere, View::Perspective}) {
+            const MarkerPlace p = markerPlace(v, e);
+            trackNumberText.setPosition(p.position.x + markerSize * p.scale + trackNumberShift.x,
+                                        p.position.y + trackNumberShift.y);
+            target.draw(trackNumberText);
+        }
+    }
+}
+
+namespace {
+
+void statusDraw(sf::RenderTarget& target) {
+    const float opacity = statusOpacity(std::chrono::steady_clock::now());
+    if (opacity <= 0) return;
+    const sf::Vector2f room = target.getView().getSize();
+    const float width = room.x - 2 * statusMargin;
+    const std::size_t lines = wrapText(statusText, currentStatus().text, width, statusLines).size();
+    const float top = room.y - statusMargin - statusLineHeight * static_cast<float>(lines);
+    drawStatus(target, statusText, {statusMargin, top}, width, statusLines, opacity, true);
+}
+
+void tooltipDraw(sf::RenderTarget& target) {
+    if (flagObjActif) return; // no tip over a drag
+    const auto at = tips.restingAt(TipClock::now());
+    if (!at) return;
+    drawTooltip(target, tipText, mainTipAt(at->x, at->y), *at);
+}
+
+} // namespace
+
 void mainDraw() {
-    drawFrame(winPrincipale, backgroundColour, [] { mainContentDraw(winPrincipale); });
+    drawFrame(winPrincipale, backgroundColour, [] {
+        mainContentDraw(winPrincipale);
+        statusDraw(winPrincipale);
+        tooltipDraw(winPrincipale);
+    });
     if (sf::Mouse::isButtonPressed(sf::Mouse::Right)) onButtonPressedOutils();
 }
 
 bool mainAnimating() {
-    return sf::Mouse::isButtonPressed(sf::Mouse::Right);
+    const auto now = TipClock::now();
+    return sf::Mouse::isButtonPressed(sf::Mouse::Right) || statusFading(now) || tips.waiting(now) ||
+           (inpIndex == TextField::TrackBar && inpCurseurChanging());
 }
 
 void dispatchPrincipale(const sf::Event& event) {
     if (controlKeys.swallows(event)) return;
     switch (event.type) {
-    case sf::Event::Closed: winPrincipale.close(); break;
+    case sf::Event::Closed: askBeforeClosing(); break;
     case sf::Event::Resized: onEventResized(event); break;
     case sf::Event::TextEntered: refInput(event); break;
     case sf::Event::KeyPressed: onKeyPressed(event); break;
@@ -311,24 +538,31 @@ void dispatchPrincipale(const sf::Event& event) {
     case sf::Event::MouseButtonPressed: onClick(event); break;
     case sf::Event::MouseButtonReleased: onButtonReleased(); break;
     case sf::Event::MouseMoved: onMouseMove(event); break;
+    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
 
 void onClick(sf::Event event) {
     printClickTrace(event.mouseButton);
+    tips.hide();
     const int x = event.mouseButton.x, y = event.mouseButton.y;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const bool right = event.mouseButton.button == sf::Mouse::Right;
     // Everything from the press to its release is one step.
     endStep();
     beginStep();
+    const ToolEntry* tool = hitZone(toolBar, x, y);
+    // A press anywhere but on the track field ends its typing.
+    if (!tool || tool->tool != Tool::TrackField) endEntryOf(TextField::TrackBar);
 
     if (const auto view = pressView(x, y)) {
-        if (*view == View::Perspective)
-            pickPerspective(fx, fy);
-        else
-            pickFlat(*view, fx, fy, right);
+        if (const auto i = markerAt(*view, fx, fy)) {
+            if (*view == View::Perspective)
+                pickPerspective(*i);
+            else
+                pick(*i, fx, fy, right);
+        }
         // The flat views' upper edge runs under the tool bar: pick there, never place.
         const bool belowBar =
             fy > toolBarRows || *view == View::Arriere || *view == View::Perspective;
@@ -337,7 +571,7 @@ void onClick(sf::Event event) {
             if (*view == View::Dessus) showTrack(objActif);
         }
     }
-    if (const ToolEntry* t = hitZone(toolBar, x, y)) runTool(t->tool, false);
+    if (tool) runTool(tool->tool, false);
 }
 
 void onButtonReleased() {
@@ -349,6 +583,7 @@ void onMouseMove(sf::Event event) {
     const int x = event.mouseMove.x, y = event.mouseMove.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
     std::cout << "mouse y: " << y << std::endl;
+    tips.moved({x, y}, TipClock::now());
     if (!flagObjActif || !activeObject()) return;
     const auto view = dragView(x, y);
     if (!view) return;
@@ -373,11 +608,20 @@ void onButtonPressedOutilsAt(int x, int y) {
 void onKeyPressed(sf::Event event) {
     const sf::Keyboard::Key key = event.key.code;
     std::cout << "event.key.code " << key << std::endl;
+    tips.hide();
     if (const auto h = historyKey(event.key)) {
-        const bool restored = *h == HistoryKey::Undo ? undoScene() : redoScene();
+        const bool undo = *h == HistoryKey::Undo;
+        const bool restored = undo ? undoScene() : redoScene();
         if (restored && activeObject()) showTrack(objActif);
-        return;
+        if (restored) return showStatus(undo ? "Annulé (Ctrl+Z)" : "Rétabli");
+        return showStatus(undo ? "Rien à annuler" : "Rien à rétablir", StatusKind::Refused);
     }
+    // While the track field is typed into, the keys that type are its own.
+    if (inpIndex == TextField::TrackBar) {
+        if (key == sf::Keyboard::Escape) endEntry();
+        if (key != sf::Keyboard::Up && key != sf::Keyboard::Down) return;
+    }
+    if (key == sf::Keyboard::N) return toggleTrackNumbers();
     if (key == sf::Keyboard::C) return oneStep([] { defGrpExpansion(-expansionStep); });
     if (key == sf::Keyboard::E) return oneStep([] { defGrpExpansion(expansionStep); });
     for (const KeyMove& m : keyMoves)
@@ -385,6 +629,7 @@ void onKeyPressed(sf::Event event) {
 }
 
 void mouseWheel(sf::Event event) {
+    tips.hide();
     const sf::Event::MouseWheelScrollEvent& w = event.mouseWheelScroll;
     if (w.wheel != sf::Mouse::VerticalWheel) return;
     if (pressView(w.x, w.y) != View::Perspective) return;
@@ -393,14 +638,13 @@ void mouseWheel(sf::Event event) {
 }
 
 void refInput(sf::Event event) {
-    constexpr sf::Uint32 lastAscii = 127, backspace = 8;
+    if (inpIndex != TextField::TrackBar) return;
     const sf::Uint32 c = event.text.unicode;
-    if (c > lastAscii) return;
-    if (c == backspace) {
-        if (!apptxt.empty()) apptxt.pop_back();
-    } else {
-        apptxt.push_back(static_cast<char>(c));
+    if (isEnter(c)) {
+        endEntry();
+        return oneStep(validateTrack);
     }
+    if (!editName(apptxt, c, true)) return;
     if (apptxt.empty()) apptxt = "0";
     inpBarString = apptxt;
     inpBarTyped = true;

@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,17 @@ void centreAndRemove(std::int32_t i) {
     tabEntree.erase(tabEntree.begin() + i);
 }
 
+// A centred track that another object still uses gets that object's
+// position back: the DAW holds what the views show.
+void resendTracks(const std::vector<std::int32_t>& tracks) {
+    for (size_t k = 0; k < tabEntree.size(); ++k)
+        for (const std::int32_t t : tracks)
+            if (tabEntree[k].track == t) {
+                gain(static_cast<std::int32_t>(k));
+                break;
+            }
+}
+
 } // namespace
 
 entree* activeObject() {
@@ -39,50 +51,74 @@ entree* activeObject() {
 void objetCreate() {
     tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size()), defautTrack));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
-    inpBarString = inpTextString = std::to_string(objActif);
+    inpBarString = std::to_string(objActif);
     gain(objActif);
     std::cout << " objetCreate " << tabEntree.size() << std::endl;
 }
 
-void nSelectMixer() {
+Selected nSelectMixer() {
     const auto typed = leadingInt(inpBarString);
-    if (!typed) return;
+    if (!typed) return Selected::NoTrack;
     const std::int32_t g = *typed;
+    inpBarString = std::to_string(g);
     for (size_t i = 0; i < tabEntree.size(); ++i) {
         if (tabEntree[i].track == g) {
             objActif = static_cast<std::int32_t>(i);
-            inpTextString = std::to_string(objActif);
-            return;
+            return Selected::Found;
         }
     }
     tabEntree.push_back(newObject(g, g));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
-    inpTextString = inpBarString;
-    inpBarString = std::to_string(g);
     gain(objActif);
+    return Selected::Created;
+}
+
+OldTrack changeTrack(std::int32_t i, std::int32_t track) {
+    if (!isObject(i)) return OldTrack::Unchanged;
+    entree& e = tabEntree[static_cast<size_t>(i)];
+    const std::int32_t old = e.track;
+    if (old == track) return OldTrack::Unchanged;
+    e.track = track;
+    bool shared = false;
+    for (size_t k = 0; k < tabEntree.size(); ++k)
+        if (static_cast<std::int32_t>(k) != i && tabEntree[k].track == old) {
+            gain(static_cast<std::int32_t>(k));
+            shared = true;
+            break;
+        }
+    if (!shared) sendPosition(old, 0, 0, 0);
+    gain(i);
+    return shared ? OldTrack::Shared : OldTrack::Centred;
 }
 
 void delObjet(std::int32_t i) {
     if (!isObject(i)) return;
+    const std::int32_t track = tabEntree[static_cast<size_t>(i)].track;
     centreAndRemove(i);
+    resendTracks({track});
     objActif = noObject;
 }
 
-void delGrpObjet(std::int32_t i) {
-    if (!isObject(i)) return;
+size_t delGrpObjet(std::int32_t i) {
+    if (!isObject(i)) return 0;
     const std::int32_t g = tabEntree[static_cast<size_t>(i)].groupe;
+    std::vector<std::int32_t> tracks;
     std::int32_t self = i;
     std::int32_t k = 0;
     while (static_cast<size_t>(k) < tabEntree.size()) {
         if (k != self && tabEntree[static_cast<size_t>(k)].groupe == g) {
+            tracks.push_back(tabEntree[static_cast<size_t>(k)].track);
             centreAndRemove(k);
             if (k < self) --self;
         } else {
             ++k;
         }
     }
+    tracks.push_back(tabEntree[static_cast<size_t>(self)].track);
     centreAndRemove(self);
+    resendTracks(tracks);
     objActif = noObject;
+    return tracks.size();
 }
 
 void delAllObjet() {

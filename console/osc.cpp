@@ -206,18 +206,22 @@ bool oscFailing() {
     return destination.failing();
 }
 
-void gain(std::int32_t i) {
-    const entree& e = tabEntree[static_cast<size_t>(i)];
-    defTrack = e.track;
+void sendPosition(std::int32_t track, float x, float y, float z) {
     using Send = void (*)(std::int32_t, std::int32_t, std::int32_t, float);
     Send sendOne = nullptr;
     if (prefDAW == dawArdour) sendOne = sendOSCcoordPluginArdour;
     if (prefDAW == dawReaper) sendOne = sendOSCcoordPluginReaper;
     if (sendOne) {
-        sendOne(e.track, 1, 1, e.x);
-        sendOne(e.track, 1, 2, e.y);
-        sendOne(e.track, 1, 3, e.z);
+        sendOne(track, 1, 1, x);
+        sendOne(track, 1, 2, y);
+        sendOne(track, 1, 3, z);
     }
-    std::cout << " dtrack " << defTrack << " in " << e.track << " x " << e.x << " y " << e.y
-              << " z " << e.z << std::endl;
+    std::cout << " dtrack " << track << " in " << track << " x " << x << " y " << y << " z " << z
+              << std::endl;
+}
+
+void gain(std::int32_t i) {
+    const entree& e = tabEntree[static_cast<size_t>(i)];
+    defTrack = e.track;
+    sendPosition(e.track, e.x, e.y, e.z);
 }

@@ -9,6 +9,8 @@ constexpr std::int32_t dawReaper = 1;
 
 // Sends x, y, z of object i (which must exist) and prints one trace line.
 void gain(std::int32_t i);
+// The same for a track's plug-in, whatever object holds it.
+void sendPosition(std::int32_t track, float x, float y, float z);
 
 // "/strip/plugin/parameter" with "iiif": track, plugin, param, value.
 void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,

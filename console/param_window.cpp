@@ -1,6 +1,9 @@
 #include "console/param_window.h"
 
 #include "common/control_keys.h"
+#include "common/status_line.h"
+#include "common/tooltip.h"
+#include "common/window_place.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/osc.h"
@@ -17,7 +20,16 @@ constexpr float hostAnchor = 378; // right edge of the host text + 2
 constexpr float portAnchor = 458;
 constexpr float textY = 92;
 constexpr float cursorY = 94;
+// Below the preferences icon of the main window.
+const sf::Vector2i belowIcon(10, 60);
 ControlKeys controlKeys; // Ctrl as this window's key events show it
+TooltipTracker tips;
+
+void closeParam() {
+    endEntryOf(TextField::ParamHost);
+    endEntryOf(TextField::ParamPort);
+    closeWindow(ConsoleWindow::Param);
+}
 } // namespace
 
 void setupParam() {
@@ -31,15 +43,21 @@ void setupParam() {
 void openParam() {
     winParam.create(sf::VideoMode(paramWidth, paramHeight, 32), "Vue 3D", sf::Style::Default,
                     settings);
+    placeOnScreen(winParam, winPrincipale.getPosition() + belowIcon);
 }
 
 void dispatchParam(const sf::Event& event) {
     if (controlKeys.swallows(event)) return;
     switch (event.type) {
-    case sf::Event::Closed: closeWindow(ConsoleWindow::Param); break;
+    case sf::Event::Closed: closeParam(); break;
     case sf::Event::TextEntered: newParamText(event); break;
-    case sf::Event::MouseButtonPressed: onClickParam(event); break;
+    case sf::Event::MouseButtonPressed:
+        tips.hide();
+        onClickParam(event);
+        break;
     case sf::Event::MouseMoved: onMouseMoveParam(event); break;
+    case sf::Event::KeyPressed:
+    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
@@ -47,39 +65,55 @@ void dispatchParam(const sf::Event& event) {
 void onClickParam(sf::Event event) {
     printClickTrace(event.mouseButton);
     const ParamZone* hit = hitZone(paramZones, event.mouseButton.x, event.mouseButton.y);
+    // A press anywhere but on a field ends the typing into the fields.
+    if (!hit || (hit->action != ParamAction::EditHost && hit->action != ParamAction::EditPort)) {
+        endEntryOf(TextField::ParamHost);
+        endEntryOf(TextField::ParamPort);
+    }
     if (!hit) return;
     switch (hit->action) {
     case ParamAction::Ardour: prefDAW = dawArdour; break;
     case ParamAction::Reaper: prefDAW = dawReaper; break;
     case ParamAction::EditHost:
-        startEntry(1, hostAnchor, cursorY);
+        startEntry(TextField::ParamHost, hostAnchor, cursorY);
         defServeurString.clear();
         break;
     case ParamAction::EditPort:
-        startEntry(2, portAnchor, cursorY);
+        startEntry(TextField::ParamPort, portAnchor, cursorY);
         defPortString.clear();
         break;
     case ParamAction::Ok:
-        validerParam();
-        closeWindow(ConsoleWindow::Param);
+        if (validerParam())
+            showStatus("Préférences enregistrées dans " + defInstall + "/" + preferencesFile);
+        else
+            showStatus("Préférences non enregistrées : impossible d'écrire " + defInstall + "/" +
+                           preferencesFile,
+                       StatusKind::Refused);
+        closeParam();
         break;
-    case ParamAction::Cancel: closeWindow(ConsoleWindow::Param); break;
+    case ParamAction::Cancel: closeParam(); break;
     }
 }
 
 void newParamText(sf::Event event) {
+    if (inpIndex != TextField::ParamHost && inpIndex != TextField::ParamPort) return;
+    if (isEnter(event.text.unicode)) return endEntry();
     // The preferences file reads a host up to its first blank.
     if (!editName(apptxt, event.text.unicode, false)) return;
-    if (inpIndex == 1) {
+    if (inpIndex == TextField::ParamHost)
         prefServeur = defServeurString = apptxt;
-    } else if (inpIndex == 2) {
+    else
         setPortFromText(apptxt);
-    }
 }
 
 void onMouseMoveParam(sf::Event event) {
     std::cout << "Window Param mouse x: " << event.mouseMove.x << std::endl;
     std::cout << "mouse y: " << event.mouseMove.y << std::endl;
+    tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+}
+
+bool paramAnimating() {
+    return inpCurseurChanging() || tips.waiting(TooltipTracker::Clock::now());
 }
 
 void paramDraw() {
@@ -93,6 +127,9 @@ void paramDraw() {
         winParam.draw(confDaw1);
         winParam.draw(defServeur);
         winParam.draw(defPort);
-        drawInpCurseur(winParam);
+        drawInpCurseur(winParam, TextField::ParamHost, TextField::ParamPort);
+        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
+            if (const ParamZone* z = hitZone(paramZones, at->x, at->y))
+                drawTooltip(winParam, tipText, z->tip, *at);
     });
 }

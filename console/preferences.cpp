@@ -67,7 +67,7 @@ void readParam() {
         applyParamLine(line);
 }
 
-void validerParam() {
+bool validerParam() {
     enterInstallDir();
     std::ostringstream text;
     text << "DAW=" << prefDAW << "\n"
@@ -77,6 +77,8 @@ void validerParam() {
     const std::string file = paths().write;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    if (!writeFileAtomic(file, text.str())) errorPreferences();
+    const bool written = writeFileAtomic(file, text.str());
+    if (!written) errorPreferences();
     std::cout << "write préférences: " << file << std::endl;
+    return written;
 }

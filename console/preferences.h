@@ -11,8 +11,9 @@ constexpr const char* preferencesFile = "preferences.spc";
 // Makes the install directory the working directory, then reads the file.
 void readParam();
 // Writes the four lines to the file the user's preferences go to, from the
-// install directory (creating the user's folder).
-void validerParam();
+// install directory (creating the user's folder); false when the file could
+// not be written.
+bool validerParam();
 
 // Applies one line of the file; unknown keys and values that do not convert
 // leave everything as it was.

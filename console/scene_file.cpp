@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/text_file.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/osc.h"
 #include "console/scene_line.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -39,49 +41,75 @@ std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
 
 } // namespace
 
-std::string scenePath(const std::string& name) {
-    return home + "/orvilo/" + name + ".obj";
+std::string sceneFolder() {
+    return home + "/orvilo";
 }
 
-void saveSpace() {
+std::string scenePath(const std::string& name) {
+    return sceneFolder() + "/" + name + ".obj";
+}
+
+bool savingOverAnotherScene(const std::string& name) {
+    struct stat st;
+    return !name.empty() && name != savedSceneName && stat(scenePath(name).c_str(), &st) == 0;
+}
+
+SceneResult saveSpace() {
     const std::string name = inpTextFileString;
     std::cout << " save space " << name << std::endl;
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;
-    if (name.empty()) return;
-    if (!writeFileAtomic(path, sceneText())) std::cerr << fileError << std::endl;
+    if (name.empty()) return {SceneOutcome::NoName};
+    // A Return or a Tab typed elsewhere must never become part of a file name.
+    if (!controlFree(name)) {
+        std::cerr << fileError << std::endl;
+        return {SceneOutcome::ControlInName};
+    }
+    if (!writeFileAtomic(path, sceneText())) {
+        std::cerr << fileError << std::endl;
+        return {SceneOutcome::NotWritten};
+    }
+    savedSceneName = name;
+    markSceneSaved();
+    return {SceneOutcome::Done, tabEntree.size()};
 }
 
-void openSpace() {
+SceneResult openSpace() {
     const std::string name = inpTextFileString;
     std::cout << " open space " << name << std::endl;
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;
-    if (name.empty()) return;
+    if (name.empty()) return {SceneOutcome::NoName};
     const auto content = readWholeFile(path);
     if (!content) {
         std::cerr << fileError << std::endl;
-        return;
+        return {SceneOutcome::NotFound};
     }
 
     std::vector<entree> scene;
     std::istringstream lines(*content);
     std::string line;
+    long skipped = 0;
     for (long number = 1; std::getline(lines, line); ++number) {
         std::cout << "ligne :" << line << std::endl;
-        if (const auto e = objectOf(commaFields(line)))
+        if (const auto e = objectOf(commaFields(line))) {
             scene.push_back(*e);
-        else
+        } else {
             std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;
+            ++skipped;
+        }
     }
     // The wrong file chosen must not cost the user the scene on screen.
     if (scene.empty() && !content->empty()) {
         std::cerr << noValidLine(path) << std::endl;
-        return;
+        return {SceneOutcome::NoValidLine, 0, skipped};
     }
     tabEntree = std::move(scene);
     if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
     // The DAW's panners would otherwise keep the previous scene's positions.
     for (size_t i = 0; i < tabEntree.size(); ++i)
         gain(static_cast<std::int32_t>(i));
+    savedSceneName = name;
+    markSceneSaved();
+    return {SceneOutcome::Done, tabEntree.size(), skipped};
 }

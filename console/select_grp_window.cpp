@@ -1,11 +1,24 @@
 #include "console/select_grp_window.h"
 
+#include "common/status_line.h"
+#include "common/tooltip.h"
 #include "common/ui.h"
+#include "common/window_place.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/objects.h"
 #include "console/window_set.h"
+
+#include <SFML/Window/Mouse.hpp>
+#include <string>
+
+namespace {
+// Below the input window that opened it, or beside the pointer.
+const sf::Vector2i belowInput(0, 130);
+const sf::Vector2i besidePointer(16, 16);
+TooltipTracker tips;
+} // namespace
 
 std::optional<int> paletteGroup(int x, int y) {
     if (x < 0 || y < 0) return std::nullopt;
@@ -15,14 +28,31 @@ std::optional<int> paletteGroup(int x, int y) {
     return column + paletteColumns * row;
 }
 
+std::string paletteTip(int x, int y) {
+    const auto group = paletteGroup(x, y);
+    return group ? "Groupe " + std::to_string(*group) + " : couleur de l'objet actif" : "";
+}
+
 void openSelectGrp() {
+    // Read before the new window exists: it may cover the input window.
+    const sf::Vector2i wanted = winInput.isOpen() ? winInput.getPosition() + belowInput
+                                                  : sf::Mouse::getPosition() + besidePointer;
     winSelectGrp.create(sf::VideoMode(selectGrpWidth, selectGrpHeight, 32), "Groupe");
+    placeOnScreen(winSelectGrp, wanted);
 }
 
 void dispatchSelectGrp(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::SelectGrp); break;
-    case sf::Event::MouseButtonPressed: oneStep([&event] { onClickSelectGrp(event); }); break;
+    case sf::Event::MouseButtonPressed:
+        tips.hide();
+        oneStep([&event] { onClickSelectGrp(event); });
+        break;
+    case sf::Event::MouseMoved:
+        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+        break;
+    case sf::Event::KeyPressed:
+    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
@@ -30,11 +60,25 @@ void dispatchSelectGrp(const sf::Event& event) {
 void onClickSelectGrp(sf::Event event) {
     const auto group = paletteGroup(event.mouseButton.x, event.mouseButton.y);
     if (!group) return;
-    if (entree* e = activeObject()) e->groupe = *group;
+    const std::string g = std::to_string(*group);
+    if (entree* e = activeObject()) {
+        e->groupe = *group;
+        showStatus("Groupe " + g + " donné à l'objet de la piste " + std::to_string(e->track));
+    } else {
+        showStatus("Groupe " + g + " pour les prochains objets");
+    }
     defautGroupe = *group;
     closeWindow(ConsoleWindow::SelectGrp);
 }
 
+bool selectGrpAnimating() {
+    return tips.waiting(TooltipTracker::Clock::now());
+}
+
 void selectGrpDraw() {
-    drawFrame(winSelectGrp, panelColour, [] { winSelectGrp.draw(selectGrp); });
+    drawFrame(winSelectGrp, panelColour, [] {
+        winSelectGrp.draw(selectGrp);
+        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
+            drawTooltip(winSelectGrp, tipText, paletteTip(at->x, at->y), *at);
+    });
 }

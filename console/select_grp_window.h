@@ -3,6 +3,7 @@
 
 #include <SFML/Window/Event.hpp>
 #include <optional>
+#include <string>
 
 // The palette picture at (0, 0): group c + 8 r in column c and row r.
 constexpr int paletteColumns = 8;
@@ -16,9 +17,14 @@ constexpr unsigned selectGrpHeight = 128;
 // The group of the palette cell under a window point; nothing off the grid.
 std::optional<int> paletteGroup(int x, int y);
 
-void openSelectGrp(); // (re)creates the window at its initial size
+// Each cell's tooltip: its group.
+std::string paletteTip(int x, int y);
+
+// (Re)creates the window at its initial size, below the input window.
+void openSelectGrp();
 void dispatchSelectGrp(const sf::Event& event);
 // Off the grid a click does nothing; with no active object it only sets
 // the group of new objects.
 void onClickSelectGrp(sf::Event event);
+bool selectGrpAnimating();
 void selectGrpDraw();

@@ -5,6 +5,7 @@
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
 #include "console/objects.h"
@@ -78,10 +79,9 @@ const Asset assets[] = {
     {"bNoSelect.png", &bNoSelect, true, &inpSelect, at(74, 69)},
     {"bselect.png", &bselect, true, nullptr, {}},
     {"objetColor.png", &selectC, true, &selectGrp, at(0, 0)},
+    {"numeros.png", &imageF30, false, &numeros, placedByItsWindow},
 };
 
-constexpr float inpTextAnchor = 120; // right edge of the input window's number + 2
-constexpr float inpTextY = 10;
 const sf::Vector2f inpGroupePosition(88, 46);
 
 } // namespace
@@ -121,6 +121,7 @@ int orviloStart(const CommandLine& args) {
     init3D();
     setupInput();
     setupFile();
+    styleText(questionText, font);
     winInpCurseur.setSize({2, 12});
     winInpCurseur.setFillColor(sf::Color::Black);
     winInpCurseur.setPosition(122, 12);
@@ -128,7 +129,7 @@ int orviloStart(const CommandLine& args) {
     inpGroupe.setPosition(inpGroupePosition);
 
     objetCreate();
-    inpText.setString(inpTextString);
-    rightAlign(inpText, inpTextAnchor, inpTextY);
+    // The scene the console starts with is no change to save.
+    markSceneSaved();
     return 0;
 }

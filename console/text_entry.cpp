@@ -1,12 +1,13 @@
 #include "console/text_entry.h"
 
 #include "console/drawables.h"
-#include "console/globals.h"
 
 namespace {
 constexpr float cursorHidden = 0.8f; // seconds of each cycle without the cursor
 constexpr float cursorCycle = 1.6f;
 constexpr sf::Uint32 backspace = 8;
+constexpr sf::Uint32 lineFeed = 10;
+constexpr sf::Uint32 carriageReturn = 13;
 constexpr sf::Uint32 firstPrintable = 32;
 constexpr sf::Uint32 lastAscii = 127;
 
@@ -29,12 +30,26 @@ bool editName(std::string& text, sf::Uint32 unicode, bool blanks) {
     return editLine(text, unicode);
 }
 
-void startEntry(int index, float x, float y) {
-    inpIndex = index;
+bool isEnter(sf::Uint32 unicode) {
+    return unicode == carriageReturn || unicode == lineFeed;
+}
+
+void startEntry(TextField field, float x, float y) {
+    inpIndex = field;
     apptxt.clear();
     winInpCurseur.setPosition(x, y);
     flagInpCurseur = true;
     clockCurseur.restart();
+}
+
+void endEntry() {
+    inpIndex = TextField::None;
+    apptxt.clear();
+    flagInpCurseur = false;
+}
+
+void endEntryOf(TextField field) {
+    if (inpIndex == field) endEntry();
 }
 
 bool inpCurseurChanging() {
@@ -43,11 +58,15 @@ bool inpCurseurChanging() {
     return elapsed > cursorCycle || (elapsed > cursorHidden) != cursorShown;
 }
 
-void drawInpCurseur(sf::RenderWindow& window) {
-    if (!flagInpCurseur) return;
+void drawInpCurseur(sf::RenderTarget& target, TextField field) {
+    drawInpCurseur(target, field, field);
+}
+
+void drawInpCurseur(sf::RenderTarget& target, TextField field, TextField other) {
+    if (!flagInpCurseur || (inpIndex != field && inpIndex != other)) return;
     const float elapsed = clockCurseur.getElapsedTime().asSeconds();
     cursorShown = elapsed > cursorHidden;
-    if (cursorShown) window.draw(winInpCurseur);
+    if (cursorShown) target.draw(winInpCurseur);
     if (elapsed > cursorCycle) {
         clockCurseur.restart();
         cursorShown = false;

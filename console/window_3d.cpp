@@ -1,7 +1,9 @@
 #include "console/window_3d.h"
 
+#include "common/tooltip.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "common/window_place.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/marker_atlas.h"
@@ -17,6 +19,9 @@ constexpr float openPTheta = 2.0f; // rotation step while the 3D window is open
 
 // The small cube near the room's centre, following tx and ty.
 constexpr float cubeShift = -0.01f, cubeSize = 0.04f;
+constexpr int besideMain = 10; // pixels right of the main window
+
+TooltipTracker tips;
 
 // The group images side by side, for the shaded spheres; packed again at each
 // opening, from the images as they are then.
@@ -32,7 +37,11 @@ void drawMarkerCube() {
 } // namespace
 
 void create3DWindow() {
+    const sf::Vector2i wanted =
+        winPrincipale.getPosition() +
+        sf::Vector2i(static_cast<int>(winPrincipale.getSize().x) + besideMain, 0);
     win3D.create(sf::VideoMode(view3DSize, view3DSize, 32), "Vue 3D", sf::Style::Close, settings);
+    placeOnScreen(win3D, wanted);
 }
 
 void open3D() {
@@ -55,7 +64,13 @@ void close3D() {
 void dispatch3D(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: close3D(); break;
-    case sf::Event::MouseMoved: onMouseMove3(event); break;
+    case sf::Event::MouseMoved:
+        onMouseMove3(event);
+        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+        break;
+    case sf::Event::MouseButtonPressed:
+    case sf::Event::KeyPressed:
+    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
@@ -80,5 +95,11 @@ void draw3D() {
     drawMarkerCube();
     win3D.draw(repere3D);
     win3D.draw(repere2D);
+    if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
+        drawTooltip(win3D, tipText, arrowTipAt(at->x, at->y), *at);
     end3DFrame();
+}
+
+bool window3DAnimating() {
+    return view3DAnimating() || tips.waiting(TooltipTracker::Clock::now());
 }

@@ -1,6 +1,7 @@
 #include "console/window_set.h"
 
 #include "common/view3d.h"
+#include "console/ask_window.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/input_window.h"
@@ -17,6 +18,8 @@ sf::RenderWindow& windowOf(ConsoleWindow window) {
     case ConsoleWindow::InputFile: return winInputFile;
     case ConsoleWindow::SelectGrp: return winSelectGrp;
     case ConsoleWindow::Param: return winParam;
+    case ConsoleWindow::Question: return winQuestion;
+    case ConsoleWindow::Main: return winPrincipale;
     case ConsoleWindow::View3D: break;
     }
     return win3D;
@@ -31,6 +34,8 @@ void openWindow(ConsoleWindow window) {
     case ConsoleWindow::SelectGrp: openSelectGrp(); break;
     case ConsoleWindow::Param: openParam(); break;
     case ConsoleWindow::View3D: create3DWindow(); break;
+    case ConsoleWindow::Question: openQuestion(); break;
+    case ConsoleWindow::Main: break;
     }
 }
 

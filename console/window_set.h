@@ -1,10 +1,12 @@
 #pragma once
-// Opening and closing the console's secondary windows. Handlers go through
-// these two functions, so tests can watch them without a display.
+// Opening and closing the console's windows. Handlers go through these two
+// functions, so tests can watch them without a display.
 
-enum class ConsoleWindow { Input, InputFile, SelectGrp, Param, View3D };
+enum class ConsoleWindow { Input, InputFile, SelectGrp, Param, View3D, Question, Main };
 
-// (Re)creates the window at its initial size and title.
+// (Re)creates the window at its initial size and title, fully on the screen
+// (the main window exists from start-up: opening it does nothing). Closing
+// the main window ends the program.
 void openWindow(ConsoleWindow window);
 void closeWindow(ConsoleWindow window);
 

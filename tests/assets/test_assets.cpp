@@ -55,6 +55,7 @@ const Size kSizes[] = {
     {"rotz.png",            24,  24},
     {"if3D.png",            24,  24},
     {"right.png",           24,  24},  //   zone 563-575
+    {"numeros.png",         24,  24},  //   zone 585-607
     {"spaceNew.png",        30,  26},  //   zone 635-661 x 3-27
     {"saisie2.png",         50,  24},  //   zone 509-553, up to right.png at 555
     {"teteDessus24.png",    24,  24},

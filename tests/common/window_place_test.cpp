@@ -20,9 +20,12 @@ TEST_P(WindowPlace, KeepsTheWholeWindowOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowPlace,
+    // The right and the bottom keep room for a frame (and a title bar that a
+    // window manager may put where the window asked to be).
     ::testing::Values(Placement{{100, 200}, {400, 300}, {100, 200}},    // already inside
-                      Placement{{1126, 1116}, {300, 100}, {1126, 980}}, // below the bottom
-                      Placement{{1800, 500}, {800, 800}, {1120, 280}},  // past the right and bottom
+                      Placement{{1126, 1116}, {300, 100}, {1126, 940}}, // below the bottom
+                      Placement{{1800, 500}, {800, 800}, {1112, 240}},  // past the right and bottom
+                      Placement{{1612, 940}, {300, 100}, {1612, 940}},  // just inside
                       Placement{{-50, -40}, {300, 100}, {0, titleBarRoom}},
                       Placement{{10, 10}, {2000, 1200}, {0, 0}})); // larger than the screen
 

@@ -1,5 +1,8 @@
 #include "console/file_window.h"
 
+#include "console/ask_window.h"
+#include "console/globals.h"
+
 #include "tests/support/console_fixture.h"
 #include "tests/support/events.h"
 #include "tests/support/temp_dir.h"
@@ -49,13 +52,13 @@ TEST_F(FileWindow, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
         for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Middle}) {
             windows.clear();
             std::filesystem::remove(dir / "orvilo/probe.obj");
-            inpIndex = 0;
+            inpIndex = TextField::None;
             apptxt = "old";
             inpTextFileString = "probe";
             Capture out;
             onClickInputFile(press(p.x, p.y, button));
             const bool editing = p.action == A::EditName;
-            EXPECT_EQ(inpIndex == 1, editing);
+            EXPECT_EQ(inpIndex == TextField::FileName, editing);
             EXPECT_EQ(apptxt == "", editing);
             EXPECT_EQ(inpTextFileString == "", editing);
             if (editing) {
@@ -82,12 +85,72 @@ TEST_F(FileWindow, NamesTakeBlanksButNoControlCharactersNorSeparators) {
     EXPECT_TRUE(windows().empty());
 }
 
-TEST_F(FileWindow, TypingOutsideTheNameEntryOnlyChangesTheTypedText) {
-    inpIndex = 2;
+// What was typed for another field never reaches the name, nor the name what
+// is typed while another field is edited.
+TEST_F(FileWindow, TypingOutsideTheNameEntryGoesNowhere) {
+    inpIndex = TextField::InputTrack;
+    apptxt = "7\r";
     inpTextFileString = "kept";
     type("ab");
-    EXPECT_EQ(apptxt, "ab");
+    EXPECT_EQ(apptxt, "7\r");
     EXPECT_EQ(inpTextFileString, "kept");
+}
+
+// Opened from the tool bar, the window edits the name at once: the first key
+// replaces the name shown, OK without a key keeps it.
+TEST_F(FileWindow, OpeningStartsTheNameAfreshAndOkAloneKeepsIt) {
+    tabEntree = {object(2, 0)};
+    inpTextFileString = "concert1";
+    inpIndex = TextField::TrackBar;
+    apptxt = "7\r";
+    showFileWindow(true);
+    EXPECT_EQ(windows(), (std::vector<WindowLog::Entry>{{ConsoleWindow::InputFile, true}}));
+    EXPECT_TRUE(flagFileMode);
+    EXPECT_EQ(inpIndex, TextField::FileName);
+    EXPECT_EQ(inpTextFileString, "concert1");
+    Capture out;
+    type("live");
+    EXPECT_EQ(inpTextFileString, "live");
+    type("\r");
+    EXPECT_TRUE(saved("live"));
+    EXPECT_EQ(inpIndex, TextField::None);
+    EXPECT_EQ(currentStatus().text, "Scène « live » enregistrée dans " + dir.path() + "/orvilo");
+    EXPECT_EQ(currentStatus().kind, StatusKind::Done);
+    showFileWindow(true);
+    type("\r");
+    EXPECT_EQ(savedSceneName, "live");
+    EXPECT_TRUE(saved("live"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "orvilo"), {}), 1);
+}
+
+// Another scene's file is replaced only once the user said so; the scene's
+// own file is saved over without a question.
+TEST_F(FileWindow, SavingOverAnotherScenesFileAsksFirst) {
+    dir.write("orvilo/other.obj", "9,9,0,0,0,\n");
+    tabEntree = {object(2, 0)};
+    Capture out;
+    showFileWindow(true);
+    type("other\r");
+    ASSERT_NE(askedQuestion(), nullptr);
+    EXPECT_EQ(askedQuestion()->labels[static_cast<size_t>(Answer::Discard)], "");
+    EXPECT_EQ(windows().back(), (WindowLog::Entry{ConsoleWindow::Question, true}));
+    EXPECT_EQ(dir.read("orvilo/other.obj"), "9,9,0,0,0,\n");
+    onKeyPressedQuestion(key(sf::Keyboard::Escape)); // cancel
+    EXPECT_EQ(askedQuestion(), nullptr);
+    EXPECT_EQ(dir.read("orvilo/other.obj"), "9,9,0,0,0,\n");
+
+    showFileWindow(true);
+    type("other\r");
+    onClickQuestion(press(82, 85)); // "Écraser"
+    EXPECT_EQ(dir.read("orvilo/other.obj"), "2,0,0,0,0,\n");
+    EXPECT_EQ(savedSceneName, "other");
+
+    tabEntree[0].x = 0.5f; // the scene's own file: no question
+    windows.clear();
+    showFileWindow(true);
+    type("\r");
+    EXPECT_EQ(askedQuestion(), nullptr);
+    EXPECT_EQ(dir.read("orvilo/other.obj"), "2,0,0.5,0,0,\n");
 }
 
 // Return gives 13, a keypad or a line feed key 10: either validates, and
@@ -151,7 +214,9 @@ TEST_F(FileWindow, AFailedLoadSendsNothingAndStillCloses) {
         onClickInputFile(press(160, 40));
         EXPECT_EQ(tabEntree.size(), 1u);
         EXPECT_EQ(windows(), closed);
+        EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
     }
+    EXPECT_EQ(currentStatus().text, "Aucun nom : aucune scène ouverte");
     EXPECT_TRUE(daw.drain().empty());
 }
 

@@ -256,6 +256,7 @@ TEST_F(SceneHistory, CharactersTypedWithCtrlHeldReachNoTextField) {
     releaseCtrl.type = sf::Event::KeyReleased;
     releaseCtrl.key.control = true;
     // Main window's track field.
+    inpIndex = TextField::TrackBar;
     apptxt = "12";
     dispatchPrincipale(key(sf::Keyboard::LControl));
     dispatchPrincipale(ctrlKey(sf::Keyboard::Y));

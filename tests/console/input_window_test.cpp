@@ -16,7 +16,7 @@ class InputWindow : public ConsoleModelTest {
         ConsoleModelTest::SetUp();
         tabEntree = {object(3, 0), object(7, 2)};
         objActif = 1;
-        inpTextString = inpBarString = "shown";
+        inpBarString = "shown";
     }
     void type(const std::string& keys) {
         for (char c : keys)
@@ -30,7 +30,7 @@ class InputWindow : public ConsoleModelTest {
 std::optional<InputAction> effectOf(const WindowLog& windows, const entree& before,
                                     const entree& after) {
     if (!windows().empty()) return InputAction::Groupe;
-    if (inpIndex == 1) return InputAction::EditTrack;
+    if (inpIndex == TextField::InputTrack) return InputAction::EditTrack;
     if (after.track == before.track + 1) return InputAction::Up;
     if (after.track == before.track - 1) return InputAction::Down;
     if (after.select != before.select) return InputAction::Select;
@@ -57,9 +57,8 @@ TEST_F(InputWindow, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
         for (const sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Right}) {
             windows.clear();
             active() = object(7, 2);
-            inpIndex = 0;
+            inpIndex = TextField::None;
             apptxt = "old";
-            inpTextString = "shown";
             Capture out;
             onClickInput(press(p.x, p.y, button));
             EXPECT_EQ(effectOf(windows, object(7, 2), active()), p.action);
@@ -69,17 +68,24 @@ TEST_F(InputWindow, EachZoneActsOnItsWholeRectangleAndNowhereElse) {
             }
             if (p.action == A::EditTrack) {
                 EXPECT_EQ(apptxt, "");
-                EXPECT_EQ(inpTextString, "");
+                EXPECT_EQ(inputNumberText(), "");
                 EXPECT_EQ(winInpCurseur.getPosition(), sf::Vector2f(120, 12));
+            } else {
+                EXPECT_EQ(inputNumberText(), std::to_string(active().track));
             }
+            // The arrows change the track: the object goes to its new one.
             if (p.action == A::Up || p.action == A::Down) {
-                EXPECT_EQ(inpTextString, std::to_string(active().track));
+                EXPECT_EQ(daw.receive(6).size(), 6u);
+                daw.clear();
             }
-            EXPECT_EQ(out.text(), button == sf::Mouse::Left
-                                      ? " Palette the left button was pressed\nmouse x: " +
-                                            std::to_string(p.x) +
-                                            "\nmouse y: " + std::to_string(p.y) + "\n"
-                                      : "");
+            // The click trace comes first (a track change adds its sends).
+            const std::string trace =
+                button == sf::Mouse::Left
+                    ? " Palette the left button was pressed\nmouse x: " + std::to_string(p.x) +
+                          "\nmouse y: " + std::to_string(p.y) + "\n"
+                    : "";
+            EXPECT_EQ(out.text().substr(0, trace.size()), trace);
+            EXPECT_EQ(out.text().find("Palette", trace.size()), std::string::npos);
         }
     }
     EXPECT_EQ(tabEntree[0].track, 3); // only the active object is edited
@@ -102,7 +108,11 @@ TEST_F(InputWindow, ArrowsHoldTheTrackBetweenZeroAndSixtyFour) {
         active().track = c.before;
         onClickInput(press(130, c.up ? 15 : 25, sf::Mouse::Right));
         EXPECT_EQ(active().track, c.after);
-        EXPECT_EQ(inpTextString, std::to_string(c.after));
+        EXPECT_EQ(inputNumberText(), std::to_string(c.after));
+        if (c.before != c.after) {
+            EXPECT_EQ(daw.receive(6).size(), 6u);
+        }
+        daw.clear();
     }
     EXPECT_TRUE(daw.drain().empty());
 }
@@ -110,7 +120,8 @@ TEST_F(InputWindow, ArrowsHoldTheTrackBetweenZeroAndSixtyFour) {
 struct TypingCase {
     const char* keys; // after a press on the track field; '\b' is backspace
     std::int32_t track;
-    const char* shown; // in both the input window and the main window's field
+    const char* shown; // in the input window
+    bool barSet;       // the main window's field shows the track too
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) {
@@ -126,43 +137,82 @@ TEST_P(TrackTyping, SetsTheActiveTrackAndBothFields) {
     inpBarString = "7";
     type(c.keys);
     EXPECT_EQ(active().track, c.track);
-    EXPECT_EQ(inpTextString, c.shown);
-    EXPECT_EQ(inpBarString, *c.shown ? c.shown : "7");
+    EXPECT_EQ(inputNumberText(), c.shown);
+    EXPECT_EQ(inpBarString, c.barSet ? std::to_string(c.track) : "7");
     EXPECT_EQ(tabEntree[0].track, 3);
-    EXPECT_TRUE(daw.drain().empty()); // a track change alone sends nothing
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TrackTyping,
-    ::testing::Values(TypingCase{"12", 12, "12"}, TypingCase{"100", 100, "100"},
-                      TypingCase{"5\b", 1, "1"},    // an emptied text reads as 1...
-                      TypingCase{"5\b2", 12, "12"}, // ...and goes on from "1"
-                      TypingCase{"12ab", 12, "12"}, TypingCase{"007", 7, "7"},
-                      TypingCase{"12\r", 12, "12"}, TypingCase{"-3", -3, "-3"},
-                      // No number at the start: track and fields stay as they were.
-                      TypingCase{"a", 7, ""}, TypingCase{"\r", 7, ""}, TypingCase{"-", 7, ""},
-                      TypingCase{" ", 7, ""},
+    ::testing::Values(TypingCase{"12", 12, "12", true}, TypingCase{"100", 100, "100", true},
+                      TypingCase{"5\b", 1, "1", true},    // an emptied text reads as 1...
+                      TypingCase{"5\b2", 12, "12", true}, // ...and goes on from "1"
+                      TypingCase{"12ab", 12, "12", true}, TypingCase{"007", 7, "7", true},
+                      TypingCase{"-3", -3, "-3", true},
+                      // Enter ends the typing: the field shows the track again.
+                      TypingCase{"12\r", 12, "12", true}, TypingCase{"\r", 7, "7", false},
+                      TypingCase{"12\r3", 12, "12", true},
+                      // No number at the start: the track stays and shows.
+                      TypingCase{"a", 7, "7", false}, TypingCase{"-", 7, "7", false},
+                      // Not taken: the field stays empty for the first digit.
+                      TypingCase{" ", 7, "", false}, TypingCase{"\t", 7, "", false},
+                      TypingCase{"\xC3", 7, "", false},
                       // Beyond 32 bits: the last number that fitted stays.
-                      TypingCase{"99999999999", 999999999, "999999999"},
-                      TypingCase{"\xC3", 7, ""})); // a byte above 127 is not a key we take
+                      TypingCase{"99999999999", 999999999, "999999999", true}));
 
-TEST_F(InputWindow, TypingOutsideTheTrackEntryOnlyChangesTheTypedText) {
-    inpIndex = 2;
-    apptxt = "ab";
-    type("5");
-    EXPECT_EQ(apptxt, "ab5");
-    EXPECT_EQ(active().track, 7);
-    EXPECT_EQ(inpTextString, "shown");
+// The track change of the issue: each new track gets the object's position;
+// the old one goes back to the centre, unless another object still uses it.
+TEST_F(InputWindow, ATrackChangeSendsTheObjectAndFreesOrRestoresTheOldTrack) {
+    tabEntree = {object(3, 0, 0.5f), object(7, 2, 0.25f, -0.5f, 0.1f), object(2, 0)};
+    Capture out;
+    onClickInput(press(100, 15));
+    type("2");
+    // Track 7 is free: centred; track 2 gets the object.
+    EXPECT_EQ(ardourArgs(daw.receive(6)), (std::vector<ArdourArgs>{{7, 1, 1, 0},
+                                                                   {7, 1, 2, 0},
+                                                                   {7, 1, 3, 0},
+                                                                   {2, 1, 1, 0.25f},
+                                                                   {2, 1, 2, -0.5f},
+                                                                   {2, 1, 3, 0.1f}}));
+    daw.clear();
+    type("\b");
+    // Track 2 still has object 3 on it: it gets that object's place back.
+    EXPECT_EQ(ardourArgs(daw.receive(6)), (std::vector<ArdourArgs>{{2, 1, 1, 0},
+                                                                   {2, 1, 2, 0},
+                                                                   {2, 1, 3, 0},
+                                                                   {1, 1, 1, 0.25f},
+                                                                   {1, 1, 2, -0.5f},
+                                                                   {1, 1, 3, 0.1f}}));
+    EXPECT_EQ(active().track, 1);
+    daw.clear();
+    EXPECT_TRUE(daw.drain().empty());
 }
 
-TEST_F(InputWindow, TypingFollowsTheObjectActiveAtEachKey) {
+TEST_F(InputWindow, TypingOutsideTheTrackEntryGoesNowhere) {
+    inpIndex = TextField::FileName;
+    apptxt = "ab";
+    type("5");
+    EXPECT_EQ(apptxt, "ab");
+    EXPECT_EQ(active().track, 7);
+    EXPECT_EQ(inputNumberText(), "7");
+    EXPECT_TRUE(daw.drain().empty());
+}
+
+// The window shows the object it edits, the active one; another object made
+// active ends the typing meant for the first.
+TEST_F(InputWindow, ShowsTheActiveObjectAndItsChangeEndsTheTyping) {
+    EXPECT_EQ(inputNumberText(), "7");
     Capture out;
     onClickInput(press(100, 15));
     type("4");
     objActif = 0;
+    EXPECT_EQ(inputNumberText(), "3");
     type("2");
     EXPECT_EQ(tabEntree[1].track, 4);
-    EXPECT_EQ(tabEntree[0].track, 42);
+    EXPECT_EQ(tabEntree[0].track, 3);
+    EXPECT_EQ(inpIndex, TextField::None);
+    objActif = noObject;
+    EXPECT_EQ(inputNumberText(), "");
 }
 
 // After the active object was deleted, or with an index that designates none.
@@ -172,9 +222,10 @@ TEST_F(InputWindow, WithNoActiveObjectEditsAreIgnored) {
         objActif = none;
         const std::vector<entree> before = tabEntree;
         Capture out;
-        onClickInput(press(100, 15)); // starting the entry is still allowed
+        onClickInput(press(100, 15)); // no entry starts
+        EXPECT_EQ(inpIndex, TextField::None);
         apptxt = "4";
-        inpTextString = inpBarString = "shown";
+        inpBarString = "shown";
         type("2\b");
         onClickInput(press(130, 15));
         onClickInput(press(130, 25));
@@ -185,7 +236,7 @@ TEST_F(InputWindow, WithNoActiveObjectEditsAreIgnored) {
             EXPECT_EQ(tabEntree[i].select, before[i].select);
         }
         EXPECT_EQ(apptxt, "4");
-        EXPECT_EQ(inpTextString, "shown");
+        EXPECT_EQ(inputNumberText(), "");
         EXPECT_EQ(inpBarString, "shown");
     }
 }

@@ -5,6 +5,7 @@
 #include "console/view_mapping.h"
 
 #include <SFML/Graphics.hpp>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -127,6 +128,62 @@ TEST_F(MainDraw, DividersAndMarkersFollowTheLayout) {
     EXPECT_EQ(image.getPixel(100, 310), barColour); // horizontalBar at 309
     EXPECT_EQ(image.getPixel(247, 168), red);       // top view centre (247.5, 168.5)
     EXPECT_EQ(image.getPixel(752, 168), red);       // right view centre (752.5, 168.5)
+}
+
+// The icon of the active move mode is underlined in the bar's foot; no mode,
+// no mark.
+TEST_F(MainDraw, TheActiveMoveModeIconIsUnderlined) {
+    const sf::Color mark(31, 45, 58);
+    const unsigned icons[] = {234, 262, 291}; // mv1, mv2, mv3
+    for (const std::int32_t mode : {0, 1, 2, 5}) {
+        SCOPED_TRACE(mode);
+        objMove = mode;
+        const sf::Image image = draw();
+        for (std::int32_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(image.getPixel(icons[i], 27), i == mode ? mark : barColour);
+            EXPECT_EQ(image.getPixel(icons[i], 26), i == mode ? mark : barColour);
+        }
+    }
+}
+
+// Off at start-up, so the pictures stay as they were; shown, each object's
+// track stands beside its four markers, white on a dark edge.
+TEST_F(MainDraw, TrackNumbersStandBesideEveryMarkerOnlyWhenShown) {
+    ASSERT_TRUE(font.loadFromFile(std::string(ORVILO_INSTALL_DIR) + "/gui/Arial.ttf"));
+    setupMainWindow();
+    tabEntree = {object(0)};
+    tabEntree[0].track = 47;
+    objActif = 0;
+    struct Box {
+        unsigned x0, y0, x1, y1;
+    };
+    const Box beside[] = {
+        {214, 212, 240, 234}, {624, 212, 650, 234}, {214, 618, 240, 640}, {614, 620, 640, 642}};
+    const sf::Image off = draw();
+    flagTrackNumbers = true;
+    const sf::Image on = draw();
+    // Pixels the numbers changed, light and dark.
+    const auto changed = [&](const Box& b, bool lightOnes) {
+        size_t n = 0;
+        for (unsigned y = b.y0; y < b.y1; ++y)
+            for (unsigned x = b.x0; x < b.x1; ++x) {
+                const sf::Color c = on.getPixel(x, y);
+                const bool light = c.r > 200 && c.g > 200 && c.b > 200;
+                n += c != off.getPixel(x, y) && light == lightOnes &&
+                     (light || (c.r < 40 && c.g < 40 && c.b < 40));
+            }
+        return n;
+    };
+    for (const Box& b : beside) {
+        SCOPED_TRACE(at(b.x0, b.y0));
+        EXPECT_GT(changed(b, true), 10u);
+        EXPECT_GT(changed(b, false), 10u);
+    }
+    flagTrackNumbers = false;
+    const sf::Image again = draw();
+    const size_t bytes = 4u * off.getSize().x * off.getSize().y;
+    EXPECT_TRUE(std::equal(off.getPixelsPtr(), off.getPixelsPtr() + bytes, again.getPixelsPtr()));
+    font = sf::Font();
 }
 
 } // namespace

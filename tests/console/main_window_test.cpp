@@ -1,6 +1,7 @@
 #include "console/main_window.h"
 
 #include "console/drawables.h"
+#include "console/history.h"
 #include "console/object_moves.h"
 #include "console/window_set.h"
 #include "tests/support/console_fixture.h"
@@ -114,6 +115,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
         {Tool::Validate, [] { return tabEntree.size() == 4 && tabEntree[3].track == 7; }},
         {Tool::SpaceNew, [] { return windowCalls.empty(); }},
         {Tool::View3D, [&] { return opened(ConsoleWindow::View3D) && pTheta == 2.0f; }},
+        {Tool::TrackNumbers, [] { return flagTrackNumbers; }},
     };
     ASSERT_EQ(ran.size(), std::size(toolBar));
     const auto prepare = [](unsigned width, unsigned height) {
@@ -130,6 +132,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
         objMove = 5;
         flagFileMode = true;
         inpBarString = apptxt = "7";
+        markSceneSaved(); // the open icon asks nothing
         windowCalls.clear();
     };
     for (const unsigned width : {0u, 1000u}) {
@@ -160,6 +163,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
                 onClick(press(o[0], o[1], sf::Mouse::Middle));
                 EXPECT_EQ(tabEntree.size(), 3u);
                 EXPECT_EQ(objMove, 5);
+                EXPECT_FALSE(flagTrackNumbers);
                 EXPECT_TRUE(windowCalls.empty());
                 EXPECT_EQ(inpBarString, "7");
             }
@@ -178,25 +182,64 @@ TEST_F(MainWindow, LeftPressesAreTracedOtherButtonsAreNot) {
     }
 }
 
-// A press picks the marker under it, places the active object at the
-// pointer and sends it; a right press on a flat marker opens the input window.
-TEST_F(MainWindow, PressesPickPlaceAndSend) {
+// A press picks the marker drawn on top under it, the active object's
+// first, places the picked object at the pointer and sends it; a right press
+// on a flat marker opens the input window once.
+TEST_F(MainWindow, PressesPickTheMarkerOnTopPlaceAndSend) {
     const struct {
         const char* name;
         int x, y;
         sf::Mouse::Button button;
+        std::int32_t active; // before the press
         std::int32_t picked;
         sf::Vector3f placed; // of the picked object
         bool inputOpened;
         bool trackShown;
     } cases[] = {
-        {"top: first hit", topX + 2, topY, sf::Mouse::Left, 0, {0, 0, 0.01f}, false, true},
-        {"right: first hit", rightX, topY + 4, sf::Mouse::Right, 0, {0, 0.02f, 0}, true, false},
-        {"back: last hit", topX, backY, sf::Mouse::Right, 1, {0, 0, 0}, true, false},
-        {"perspective: first",
+        {"top: last drawn",
+         topX + 2,
+         topY,
+         sf::Mouse::Left,
+         noObject,
+         1,
+         {0, 0, 0.01f},
+         false,
+         true},
+        {"right: last drawn",
+         rightX,
+         topY + 4,
+         sf::Mouse::Right,
+         noObject,
+         1,
+         {0, 0.02f, 0},
+         true,
+         false},
+        {"back: last drawn", topX, backY, sf::Mouse::Right, noObject, 1, {0, 0, 0}, true, false},
+        {"perspective: last drawn",
          perspX,
          perspY,
          sf::Mouse::Left,
+         noObject,
+         1,
+         {-0.005f, 0.02f, 0},
+         false,
+         false},
+        {"top: the active one", topX + 2, topY, sf::Mouse::Left, 0, 0, {0, 0, 0.01f}, false, true},
+        {"right: the active one",
+         rightX,
+         topY + 4,
+         sf::Mouse::Right,
+         0,
+         0,
+         {0, 0.02f, 0},
+         true,
+         false},
+        {"back: the active one", topX, backY, sf::Mouse::Right, 0, 0, {0, 0, 0}, true, false},
+        {"perspective: the active one",
+         perspX,
+         perspY,
+         sf::Mouse::Left,
+         0,
          0,
          {-0.005f, 0.02f, 0},
          false,
@@ -209,8 +252,8 @@ TEST_F(MainWindow, PressesPickPlaceAndSend) {
         prefServeur = "127.0.0.1";
         prefPortD = daw.port();
         windowCalls.clear();
-        tabEntree = {object(10, 0), object(11, 0)}; // overlapping markers
-        objActif = noObject;
+        tabEntree = {object(10, 0), object(11, 0), object(12, 0, 0.9f, 0.9f, 0.9f)};
+        objActif = c.active;
         inpBarString = "x";
         onClick(press(c.x, c.y, c.button));
         EXPECT_EQ(objActif, c.picked);
@@ -219,18 +262,37 @@ TEST_F(MainWindow, PressesPickPlaceAndSend) {
         EXPECT_NEAR(p.x, c.placed.x, 1e-6);
         EXPECT_NEAR(p.y, c.placed.y, 1e-6);
         EXPECT_NEAR(p.z, c.placed.z, 1e-6);
-        // The back view opens the input window once per overlapping marker.
-        const size_t opens = !c.inputOpened ? 0 : (std::string(c.name) == "back: last hit" ? 2 : 1);
-        EXPECT_EQ(windowCalls.size(), opens);
+        EXPECT_EQ(windowCalls.size(), c.inputOpened ? 1u : 0u);
         for (const WindowCall& w : windowCalls)
             EXPECT_EQ(w.window, ConsoleWindow::Input);
         if (c.trackShown) {
-            EXPECT_EQ(inpBarString, "10");
+            EXPECT_EQ(inpBarString, std::to_string(10 + c.picked));
         }
         const auto sent = sentPositions(1);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], p);
     }
+}
+
+// The four objects: each new one appears at the centre over the
+// others and is active; a drag from the centre moves it, not the one below.
+TEST_F(MainWindow, ANewObjectAtTheCentreIsTheOneADragMoves) {
+    tabEntree = {object(0, 0)};
+    objActif = 0;
+    for (int track = 1; track <= 4; ++track) {
+        SCOPED_TRACE(track);
+        onClick(press(520, 15)); // the track field
+        refInput(typed(static_cast<sf::Uint32>('0' + track)));
+        refInput(typed('\r'));
+        onClick(press(topX, topY));
+        onMouseMove(moved(topX + 10 * track, topY + 40));
+        onButtonReleased();
+        EXPECT_EQ(tabEntree[static_cast<size_t>(objActif)].track, track);
+        taken();
+    }
+    for (int track = 1; track <= 4; ++track)
+        EXPECT_FLOAT_EQ(tabEntree[static_cast<size_t>(track)].z, 0.05f * static_cast<float>(track));
+    EXPECT_FLOAT_EQ(tabEntree[0].z, 0);
 }
 
 TEST_F(MainWindow, APressOnAnEmptySpotMovesTheActiveObjectButNeverUnderTheToolBar) {
@@ -438,33 +500,112 @@ TEST_F(MainWindow, TheTrackFieldTakesTypedTextAndShowsZeroWhenEmptied) {
         std::vector<sf::Uint32> keys;
         std::string shown;
     } cases[] = {
-        {{'1', '2'}, "12"}, {{'1', '2', 8, 8}, "0"}, {{'1', '2', 8, 8, '5'}, "05"},
-        {{8}, "0"},         {{'a', 233, 'b'}, "ab"}, // above 127: ignored
+        {{'1', '2'}, "12"},
+        {{'1', '2', 8, 8}, "0"},
+        {{'1', '2', 8, 8, '5'}, "05"},
+        {{8}, "0"},
+        {{'a', 233, 'b'}, "ab"},      // above 127: ignored
+        {{'1', '\t', 27, '2'}, "12"}, // control characters: not text
     };
     for (const auto& c : cases) {
-        apptxt.clear();
+        onClick(press(520, 15));
         for (sf::Uint32 k : c.keys)
             refInput(typed(k));
         EXPECT_EQ(inpBarString, c.shown);
         EXPECT_EQ(apptxt, c.shown);
         EXPECT_TRUE(inpBarTyped);
     }
-    apptxt = "scene";
+}
+
+// The field takes only what is typed while it is the field being edited:
+// from a press on it to a press elsewhere, Enter or Escape.
+TEST_F(MainWindow, TheTrackFieldTakesTypingOnlyAfterAPressOnIt) {
+    tabEntree = {object(0, 0)};
+    objActif = 0;
+    inpBarString = "0";
+    for (const TextField other : {TextField::None, TextField::FileName, TextField::InputTrack}) {
+        inpIndex = other;
+        apptxt = "scene";
+        refInput(typed('7'));
+        EXPECT_EQ(inpBarString, "0");
+        EXPECT_EQ(apptxt, "scene");
+    }
+    onClick(press(520, 15));
+    EXPECT_EQ(inpIndex, TextField::TrackBar);
     refInput(typed('7'));
-    EXPECT_EQ(inpBarString, "scene7") << "the text being typed is shared";
+    EXPECT_EQ(inpBarString, "7");
+    onClick(press(300, 128)); // the top view: the typing ends
+    EXPECT_EQ(inpIndex, TextField::None);
+    refInput(typed('8'));
+    EXPECT_EQ(inpBarString, "0"); // the placed object's track
+    onClick(press(520, 15));
+    refInput(typed('9'));
+    onKeyPressed(key(sf::Keyboard::Escape));
+    refInput(typed('1'));
+    EXPECT_EQ(inpBarString, "9");
+}
+
+// While the field is typed into, letters and keypad digits type: they do not
+// move, expand or contract anything.
+TEST_F(MainWindow, KeysThatTypeIntoTheTrackFieldDoNotActOnObjects) {
+    tabEntree = {object(0, 0, 0.5f, 0.5f, 0.5f)};
+    objActif = 0;
+    onClick(press(520, 15));
+    for (const auto k : {sf::Keyboard::Numpad2, sf::Keyboard::E, sf::Keyboard::C, sf::Keyboard::N,
+                         sf::Keyboard::Numpad6})
+        onKeyPressed(key(k));
+    EXPECT_EQ(position(0), sf::Vector3f(0.5f, 0.5f, 0.5f));
+    EXPECT_FALSE(flagTrackNumbers);
+    EXPECT_TRUE(taken().empty());
+    onKeyPressed(key(sf::Keyboard::Up)); // arrows type nothing: they still move
+    EXPECT_FLOAT_EQ(tabEntree[0].y, 0.4f);
 }
 
 TEST_F(MainWindow, TypingATrackThenValidatingCreatesAnObjectThatSendsItsPosition) {
-    tabEntree = {object(0, 0)};
-    onClick(press(520, 15)); // the track field: emptied
-    for (char c : std::string("12"))
-        refInput(typed(static_cast<unsigned char>(c)));
-    onClick(press(570, 15)); // validate
-    ASSERT_EQ(tabEntree.size(), 2u);
-    EXPECT_EQ(tabEntree[1].track, 12);
-    const auto args = ardourArgs((daw.receive(3), taken()));
-    ASSERT_EQ(args.size(), 3u);
-    EXPECT_EQ(args[0].track, 12);
+    for (const bool withEnter : {false, true}) {
+        SCOPED_TRACE(withEnter);
+        tabEntree = {object(0, 0)};
+        onClick(press(520, 15)); // the track field: emptied
+        for (char c : std::string("12"))
+            refInput(typed(static_cast<unsigned char>(c)));
+        if (withEnter)
+            refInput(typed('\r'));
+        else
+            onClick(press(570, 15)); // validate
+        ASSERT_EQ(tabEntree.size(), 2u);
+        EXPECT_EQ(tabEntree[1].track, 12);
+        EXPECT_EQ(inpIndex, TextField::None);
+        const auto args = ardourArgs((daw.receive(3), taken()));
+        ASSERT_EQ(args.size(), 3u);
+        EXPECT_EQ(args[0].track, 12);
+    }
+}
+
+TEST_F(MainWindow, KeyNShowsAndHidesTheTrackNumbers) {
+    onKeyPressed(key(sf::Keyboard::N));
+    EXPECT_TRUE(flagTrackNumbers);
+    onKeyPressed(key(sf::Keyboard::N));
+    EXPECT_FALSE(flagTrackNumbers);
+}
+
+// Each tool says what it is; each view what a press there does, and which
+// object's marker is on top under the pointer.
+TEST_F(MainWindow, TooltipsNameEveryToolAndView) {
+    for (const ToolEntry& t : toolBar) {
+        SCOPED_TRACE(t.tip);
+        EXPECT_EQ(mainTipAt(t.zone.x0, t.zone.y1), t.tip);
+        EXPECT_GT(std::string(t.tip).size(), 5u);
+    }
+    tabEntree = {object(4, 0), object(9, 0)};
+    objActif = noObject;
+    EXPECT_EQ(mainTipAt(topX, topY).rfind("Objet de la piste 9. Vue de dessus", 0), 0u);
+    objActif = 0;
+    EXPECT_EQ(mainTipAt(rightX, topY).rfind("Objet de la piste 4. Vue de droite", 0), 0u);
+    EXPECT_EQ(mainTipAt(100, 100).rfind("Vue de dessus", 0), 0u);
+    EXPECT_EQ(mainTipAt(100, 700).rfind("Vue de dos", 0), 0u);
+    EXPECT_EQ(mainTipAt(700, 700).rfind("Perspective", 0), 0u);
+    EXPECT_EQ(mainTipAt(200, 432), ""); // the divider
+    EXPECT_EQ(mainTipAt(480, 15), "");  // the bar between the icons
 }
 
 TEST_F(MainWindow, ResizesLayTheViewsOutAgainAndTrace) {

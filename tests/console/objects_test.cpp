@@ -17,7 +17,6 @@ TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre) {
     EXPECT_EQ(e.scale, 1.0f);
     EXPECT_EQ(objActif, 0);
     EXPECT_EQ(inpBarString, "0");
-    EXPECT_EQ(inpTextString, "0");
     EXPECT_EQ(ardourArgs(daw.receive(3)),
               (std::vector<ArdourArgs>{{0, 1, 1, 0}, {0, 1, 2, 0}, {0, 1, 3, 0}}));
     EXPECT_EQ(out.lines().back(), " objetCreate 1");
@@ -49,7 +48,7 @@ TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing) {
     objActif = 0;
     inpBarString = c.typed;
     Capture out;
-    nSelectMixer();
+    EXPECT_EQ(nSelectMixer(), c.accepted ? Selected::Created : Selected::NoTrack);
     if (!c.accepted) {
         EXPECT_EQ(tabEntree.size(), 1u);
         EXPECT_EQ(objActif, 0);
@@ -62,7 +61,6 @@ TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing) {
     EXPECT_EQ(tabEntree[1].track, c.track);
     EXPECT_EQ(tabEntree[1].trackAux, c.track);
     EXPECT_EQ(inpBarString, c.shown);
-    EXPECT_EQ(inpTextString, c.typed);
     EXPECT_EQ(
         ardourArgs(daw.receive(3)),
         (std::vector<ArdourArgs>{{c.track, 1, 1, 0}, {c.track, 1, 2, 0}, {c.track, 1, 3, 0}}));
@@ -79,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Objects, ValidatingAKnownTrackSelectsTheFirstSuchObjectAndSendsNothing) {
     tabEntree = {object(1, 0), object(3, 0), object(3, 0)};
     objActif = 0;
-    inpBarString = "3";
-    nSelectMixer();
+    inpBarString = "03";
+    EXPECT_EQ(nSelectMixer(), Selected::Found);
     EXPECT_EQ(tabEntree.size(), 3u);
     EXPECT_EQ(objActif, 1);
-    EXPECT_EQ(inpTextString, "1"); // the list index, not the track
+    EXPECT_EQ(inpBarString, "3"); // the track, as a creation shows it
     EXPECT_TRUE(daw.drain().empty());
 }
 
@@ -128,6 +126,26 @@ TEST_F(Objects, DeletingAllSendsEveryObjectToTheCentreInListOrder) {
         ardourArgs(daw.receive(6)),
         (std::vector<ArdourArgs>{
             {2, 1, 1, 0}, {2, 1, 2, 0}, {2, 1, 3, 0}, {8, 1, 1, 0}, {8, 1, 2, 0}, {8, 1, 3, 0}}));
+}
+
+// A deleted object's track that another object still uses gets that
+// object's position back: the DAW holds what the views show.
+TEST_F(Objects, DeletingAnObjectOfASharedTrackGivesItBackToTheOtherObject) {
+    tabEntree = {object(4, 0, 0.5f), object(4, 1, -0.5f, 0.25f), object(6, 1)};
+    delObjet(1);
+    EXPECT_EQ(ardourArgs(daw.receive(6)), (std::vector<ArdourArgs>{{4, 1, 1, 0},
+                                                                   {4, 1, 2, 0},
+                                                                   {4, 1, 3, 0},
+                                                                   {4, 1, 1, 0.5f},
+                                                                   {4, 1, 2, 0},
+                                                                   {4, 1, 3, 0}}));
+    daw.clear();
+    tabEntree = {object(4, 0, 0.5f), object(4, 1, -0.5f, 0.25f), object(6, 1)};
+    EXPECT_EQ(delGrpObjet(2), 2u);
+    const auto sent = ardourArgs(daw.receive(9));
+    ASSERT_EQ(sent.size(), 9u);
+    EXPECT_EQ(sent[6], (ArdourArgs{4, 1, 1, 0.5f})); // after both members went to the centre
+    EXPECT_TRUE(daw.drain().size() == 9u);
 }
 
 TEST_F(Objects, DeletionsWithoutAnActiveObjectChangeNothing) {

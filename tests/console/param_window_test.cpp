@@ -1,5 +1,7 @@
 #include "console/param_window.h"
 
+#include "common/status_line.h"
+
 #include "console/drawables.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/events.h"
@@ -42,21 +44,21 @@ TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse) {
                 resetConsoleModel();
                 defInstall = install.path();
                 prefDAW = 5;
-                inpIndex = 0;
+                inpIndex = TextField::None;
                 defServeurString = defPortString = "old";
-                std::filesystem::remove(install / "preferences.spc");
+                install.write("preferences.spc", "as it was\n");
                 if (!winParam.isOpen()) openParam();
                 Capture out;
                 onClickParam(press(x, y, sf::Mouse::Right)); // zones act for any button
                 EXPECT_EQ(prefDAW, z.action == ParamAction::Ardour   ? 0
                                    : z.action == ParamAction::Reaper ? 1
                                                                      : 5);
-                EXPECT_EQ(inpIndex, z.action == ParamAction::EditHost   ? 1
-                                    : z.action == ParamAction::EditPort ? 2
-                                                                        : 0);
+                EXPECT_EQ(inpIndex, z.action == ParamAction::EditHost   ? TextField::ParamHost
+                                    : z.action == ParamAction::EditPort ? TextField::ParamPort
+                                                                        : TextField::None);
                 EXPECT_EQ(defServeurString == "", z.action == ParamAction::EditHost);
                 EXPECT_EQ(defPortString == "", z.action == ParamAction::EditPort);
-                EXPECT_EQ(std::filesystem::exists(install / "preferences.spc"),
+                EXPECT_EQ(install.read("preferences.spc") != "as it was\n",
                           z.action == ParamAction::Ok);
                 EXPECT_EQ(winParam.isOpen(),
                           z.action != ParamAction::Ok && z.action != ParamAction::Cancel);
@@ -71,7 +73,7 @@ TEST_F(ParamWindow, EveryZoneActsOnItsWholeRectangleAndNowhereElse) {
         Capture out;
         onClickParam(press(x, y));
         EXPECT_EQ(prefDAW, 5) << x << "," << y;
-        EXPECT_EQ(inpIndex, 0) << x << "," << y;
+        EXPECT_EQ(inpIndex, TextField::None) << x << "," << y;
         EXPECT_TRUE(winParam.isOpen()) << x << "," << y;
     }
 }
@@ -127,32 +129,44 @@ INSTANTIATE_TEST_SUITE_P(Keys, PortTyping,
                                            PortCase{"x", 3819, ""}, PortCase{"65536", 6553, "6553"},
                                            PortCase{"7a", 7, "7"}));
 
-// Enter, tabs and blanks would end up in the file, where a host is read up
-// to its first blank.
+// Tabs and blanks would end up in the file, where a host is read up to its
+// first blank; Enter ends the typing.
 TEST_F(ParamWindow, HostAndPortTakeNoBlanksNorControlCharacters) {
     Capture out;
     onClickParam(press(300, 100));
-    type("da w\r\t.local\n\x1b");
+    type("da w\t.local\x1b");
     EXPECT_EQ(prefServeur, "daw.local");
     EXPECT_EQ(apptxt, "daw.local");
     newParamText(typed(8)); // backspace still erases
     EXPECT_EQ(defServeurString, "daw.loca");
+    type("\rx");
+    EXPECT_EQ(prefServeur, "daw.loca");
+    EXPECT_EQ(inpIndex, TextField::None);
     prefPortD = 3819;
     onClickParam(press(420, 100));
-    type("90 0\r1");
-    EXPECT_EQ(prefPortD, 9001);
-    EXPECT_EQ(defPortString, "9001");
+    type("90 0\n1");
+    EXPECT_EQ(prefPortD, 900);
+    EXPECT_EQ(defPortString, "900");
 }
 
-TEST_F(ParamWindow, TypingBeforeAnyFieldEditsTheFieldOfTheLastEntry) {
-    inpIndex = 1; // the last entry started elsewhere
-    apptxt = "ho";
+// Only the field being edited takes what is typed: nothing before a field
+// was clicked, nothing typed for another window's field.
+TEST_F(ParamWindow, TypingBeforeAnyFieldGoesNowhere) {
+    prefServeur = defServeurString = "daw";
+    for (const TextField other : {TextField::None, TextField::FileName, TextField::InputTrack}) {
+        inpIndex = other;
+        apptxt = "ho";
+        type("st");
+        EXPECT_EQ(prefServeur, "daw");
+        EXPECT_EQ(apptxt, "ho");
+    }
+    Capture out;
+    onClickParam(press(300, 100));
     type("st");
-    EXPECT_EQ(prefServeur, "host");
-    inpIndex = 3;
+    EXPECT_EQ(prefServeur, "st");
+    onClickParam(press(200, 30)); // nothing there: the typing ends
     type("x");
-    EXPECT_EQ(prefServeur, "host");
-    EXPECT_EQ(apptxt, "hostx");
+    EXPECT_EQ(prefServeur, "st");
 }
 
 TEST_F(ParamWindow, CancelKeepsTheNewChoiceButLeavesTheFile) {
@@ -166,6 +180,7 @@ TEST_F(ParamWindow, CancelKeepsTheNewChoiceButLeavesTheFile) {
 }
 
 TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped) {
+    install.write("preferences.spc", "DAW=0\n"); // a build tree's set-up keeps its file
     Capture out;
     onClickParam(press(60, 90));
     onClickParam(press(300, 100));
@@ -176,6 +191,8 @@ TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped) {
     EXPECT_EQ(install.read("preferences.spc"),
               "DAW=1\ndestination=daw.local\nportD=9001\ntrack=0\n");
     EXPECT_FALSE(winParam.isOpen());
+    EXPECT_EQ(currentStatus().text,
+              "Préférences enregistrées dans " + install.path() + "/preferences.spc");
 }
 
 TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines) {

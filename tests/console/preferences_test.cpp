@@ -18,13 +18,23 @@ class Preferences : public ::testing::Test {
         char buf[4096];
         cwd_ = getcwd(buf, sizeof buf) ? buf : "/";
         defInstall = install.path();
+        // A user's file from elsewhere would be read first.
+        const char* xdg = std::getenv("XDG_CONFIG_HOME");
+        savedXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     }
     void TearDown() override {
+        if (savedXdg_)
+            setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
         resetConsoleModel();
         EXPECT_EQ(chdir(cwd_.c_str()), 0);
     }
     TempDir install;
+    TempDir config;
     std::string cwd_;
+    std::optional<std::string> savedXdg_;
 };
 
 struct LineCase {
@@ -132,21 +142,9 @@ class UserPreferences : public Preferences {
   protected:
     void SetUp() override {
         Preferences::SetUp();
-        const char* xdg = std::getenv("XDG_CONFIG_HOME");
-        savedXdg_ = xdg ? std::optional<std::string>(xdg) : std::nullopt;
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
         install.write("preferences.spc", "DAW=0\ndestination=127.0.0.1\nportD=3819\ntrack=0\n");
     }
-    void TearDown() override {
-        if (savedXdg_)
-            setenv("XDG_CONFIG_HOME", savedXdg_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        Preferences::TearDown();
-    }
     std::string userFile() const { return config / "orvilo/preferences.spc"; }
-    TempDir config;
-    std::optional<std::string> savedXdg_;
 };
 
 TEST_F(UserPreferences, AnInstalledConsoleWritesTheUsersFileAndReadsItFirst) {

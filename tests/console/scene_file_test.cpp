@@ -1,5 +1,6 @@
 #include "console/scene_file.h"
 
+#include "console/history.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,13 +21,13 @@ class SceneFile : public ConsoleModelTest {
     void writeFile(const std::string& name, const std::string& content) const {
         dir.write("orvilo/" + name + ".obj", content);
     }
-    void save(const std::string& name) {
+    SceneResult save(const std::string& name) {
         inpTextFileString = name;
-        saveSpace();
+        return saveSpace();
     }
-    void open(const std::string& name) {
+    SceneResult open(const std::string& name) {
         inpTextFileString = name;
-        openSpace();
+        return openSpace();
     }
 
     TempDir dir;
@@ -294,6 +295,50 @@ TEST_F(SceneFile, SaveReplacesAnExistingFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "orvilo"),
                             std::filesystem::directory_iterator()),
               1); // no temporary left beside it
+}
+
+// A Return typed elsewhere must never become part of a file name, whatever
+// path leads to the writer: refused with the usual message, nothing written.
+TEST_F(SceneFile, ANameWithAControlCharacterIsRefused) {
+    tabEntree = {object(7, 0)};
+    for (const char* name : {"7\rconcert1", "tab\tbed", "bell\x07", "del\x7f"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(name)));
+        Capture out;
+        Capture err(std::cerr);
+        EXPECT_EQ(save(name).outcome, SceneOutcome::ControlInName);
+        EXPECT_EQ(err.text(), "Erreur à l'ouverture du fichier!\n");
+        EXPECT_TRUE(std::filesystem::is_empty(dir / "orvilo"));
+        EXPECT_EQ(savedSceneName, "");
+    }
+}
+
+// What was last saved or loaded is the scene's name and its saved state.
+TEST_F(SceneFile, SavingAndLoadingMakeTheSceneSavedUnderItsName) {
+    tabEntree = {object(7, 0, 0.5f)};
+    EXPECT_TRUE(sceneUnsaved());
+    Capture out;
+    EXPECT_EQ(save("first").outcome, SceneOutcome::Done);
+    EXPECT_EQ(savedSceneName, "first");
+    EXPECT_FALSE(sceneUnsaved());
+    tabEntree[0].select = 1; // not kept in the file: no change to save
+    tabEntree[0].trackAux = 9;
+    EXPECT_FALSE(sceneUnsaved());
+    tabEntree[0].y = 0.25f;
+    EXPECT_TRUE(sceneUnsaved());
+    tabEntree[0].y = 0;
+    EXPECT_FALSE(sceneUnsaved()); // back as it was saved
+    writeFile("other", "1,2,0,0,0,\n");
+    EXPECT_TRUE(savingOverAnotherScene("other"));
+    EXPECT_FALSE(savingOverAnotherScene("first"));
+    EXPECT_FALSE(savingOverAnotherScene("new"));
+    const SceneResult loaded = open("other");
+    EXPECT_EQ(loaded.outcome, SceneOutcome::Done);
+    EXPECT_EQ(loaded.objects, 1u);
+    EXPECT_EQ(savedSceneName, "other");
+    EXPECT_FALSE(sceneUnsaved());
+    Capture err(std::cerr);
+    EXPECT_EQ(open("missing").outcome, SceneOutcome::NotFound);
+    EXPECT_EQ(savedSceneName, "other");
 }
 
 } // namespace

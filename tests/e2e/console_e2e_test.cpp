@@ -42,8 +42,7 @@ TEST_F(Console, LeftClicksInTheMainWindowAreTraced) {
     EXPECT_TRUE(console->waitLine(" Palette the left button was pressed"));
     EXPECT_TRUE(console->waitLine("mouse x: 300"));
     EXPECT_TRUE(console->waitLine("mouse y: 500"));
-    screen.close(*main);
-    EXPECT_EQ(console->waitExit(), 0);
+    EXPECT_EQ(closeDiscarding(*console, *main), 0); // the press placed the object
 }
 
 TEST_F(Console, ShowsTheDefaultObjectRingedInTheFlatViews) {

@@ -114,6 +114,7 @@ TEST_F(ConsoleHands, HoldingARotationIconTurnsByTheStepOfThe3DWindowState) {
     screen.click(*main, 710, 15); // the 3D icon
     const auto view3D = screen.findWindow("Vue 3D", console->pid());
     ASSERT_TRUE(view3D);
+    screen.settle(*view3D);
     // Its first frames build the renderer's programs: let them pass, so the
     // press is not taken only after the release.
     std::this_thread::sleep_for(1500ms);

@@ -9,6 +9,9 @@
 #include <memory>
 
 constexpr const char* mainTitle = "Vue de dessus";
+constexpr const char* questionTitle = "Question";
+// The question window's answers (centres of their buttons).
+constexpr std::pair<int, int> saveAnswer{82, 85}, discardAnswer{226, 85}, cancelAnswer{364, 85};
 inline const Rgb barColour{203, 213, 217};
 inline const Rgb group0Colour{254, 1, 1}; // the marker colour of group 0
 
@@ -41,6 +44,19 @@ class ConsoleSession : public ::testing::Test {
         daw.receive(3);
         daw.clear();
         return main;
+    }
+    // The close button of the main window, answering "Ne pas enregistrer"
+    // when the console asks about unsaved changes; its exit status.
+    std::optional<int> closeDiscarding(Program& console, Window main) {
+        screen.close(main);
+        for (int i = 0; i < 400; ++i) {
+            if (const auto status = console.waitExit(50ms)) return status;
+            const auto asked = screen.windows(questionTitle);
+            if (asked.empty()) continue;
+            screen.click(asked.front(), discardAnswer.first, discardAnswer.second);
+            return console.waitExit();
+        }
+        return console.waitExit();
     }
     // Every message that arrived within a short quiet period, then forgotten.
     std::vector<OscMessage> heard(size_t atLeast = 0) {

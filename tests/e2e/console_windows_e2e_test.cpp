@@ -29,6 +29,12 @@ class ConsoleWindows : public ConsoleSession {
         if (main) screen.waitPixel(*main, markerBody.first, markerBody.second, group0);
         return main;
     }
+    // A window the console opened, once it has come to rest.
+    std::optional<Window> opened(const std::string& title) {
+        const auto w = screen.findWindow(title, console->pid());
+        if (w) screen.settle(*w);
+        return w;
+    }
     void click(Window w, std::pair<int, int> at, int button = 1) {
         screen.click(w, at.first, at.second, button);
     }
@@ -49,8 +55,7 @@ class ConsoleWindows : public ConsoleSession {
         return got;
     }
     void closeConsole(Window main) {
-        screen.close(main);
-        EXPECT_EQ(console->waitExit(), 0) << console->err();
+        EXPECT_EQ(closeDiscarding(*console, main), 0) << console->err();
     }
     std::unique_ptr<Program> console;
 };
@@ -61,12 +66,12 @@ TEST_F(ConsoleWindows, ARightPressOnAMarkerOpensTheInputWindowWhosePaletteRecolo
     ASSERT_TRUE(main) << console->err();
     click(*main, defaultMarker, 3);
     EXPECT_EQ(heard(3).size(), 3u); // the press also places the object under the pointer
-    const auto input = screen.findWindow("Input", console->pid());
+    const auto input = opened("Input");
     ASSERT_TRUE(input) << console->err();
     EXPECT_EQ(screen.size(*input), (std::pair<int, int>{150, 94}));
 
     screen.click(*input, 100, 60); // the group swatch
-    const auto palette = screen.findWindow("Groupe", console->pid());
+    const auto palette = opened("Groupe");
     ASSERT_TRUE(palette);
     EXPECT_EQ(screen.size(*palette), (std::pair<int, int>{473, 128}));
     screen.click(*palette, 60, 33); // group 9
@@ -83,20 +88,26 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     const std::string data = inst.home() + "/orvilo/";
 
     click(*main, floppyIcon);
-    auto dialog = screen.findWindow("Save File", console->pid());
+    auto dialog = opened("Save File");
     ASSERT_TRUE(dialog) << console->err();
     EXPECT_EQ(screen.size(*dialog), (std::pair<int, int>{208, 58}));
     click(*dialog, nameField);
     screen.type(*dialog, "my\r");
     EXPECT_TRUE(waitGone("Save File"));
     ASSERT_TRUE(console->waitLine(" save space my"));
-    std::ifstream saved(data + "my.obj");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "0,0,0,0,0,\n");
+    // The trace comes before the file is written and synced.
+    std::string saved;
+    for (int i = 0; i < 100 && saved != "0,0,0,0,0,\n"; ++i) {
+        std::this_thread::sleep_for(50ms);
+        std::ifstream in(data + "my.obj");
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(saved, "0,0,0,0,0,\n");
 
     // Another scene, loaded with OK: every object is heard, in order.
     std::ofstream(data + "three.obj") << "5,1,0.5,0,0,\n2,0,0,-0.5,0.25,\n9,3,0,0,1,\n";
     click(*main, openIcon);
-    dialog = screen.findWindow(" Load File", console->pid());
+    dialog = opened(" Load File");
     ASSERT_TRUE(dialog) << console->err();
     click(*dialog, nameField);
     screen.type(*dialog, "three");
@@ -118,7 +129,7 @@ TEST_F(ConsoleWindows, ASceneSavedWithEnterLoadsBackAndEveryObjectIsSent) {
     // The saved scene back, with Enter: its one object returns to the centre.
     daw.clear();
     click(*main, openIcon);
-    dialog = screen.findWindow(" Load File", console->pid());
+    dialog = opened(" Load File");
     ASSERT_TRUE(dialog);
     click(*dialog, nameField);
     screen.type(*dialog, "my\r");

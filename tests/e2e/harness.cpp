@@ -202,7 +202,11 @@ void collect(Display* dpy, Window w, const std::string& title, std::vector<Windo
 
 Desktop::Desktop() {
     XSetErrorHandler(ignoreXError);
-    dpy_ = XOpenDisplay(nullptr);
+    // A busy server may turn a connection away for a moment.
+    for (int i = 0; i < 40 && !dpy_; ++i) {
+        dpy_ = XOpenDisplay(nullptr);
+        if (!dpy_) std::this_thread::sleep_for(50ms);
+    }
     if (!dpy_ || !underWindowManager() || windowManagerRuns(dpy_)) return;
     wm_ = fork();
     if (wm_ == 0) {
@@ -263,6 +267,25 @@ std::optional<Window> Desktop::findWindow(const std::string& title, pid_t pid,
     return std::nullopt;
 }
 
+void Desktop::settle(Window w) {
+    // A program that places its new window does so once its graphics are set
+    // up: a few hundred milliseconds after the window appears, seconds on a
+    // loaded machine under the sanitizers.
+    constexpr auto quiet = 1s;
+    auto place = std::make_pair(position(w), size(w));
+    auto since = std::chrono::steady_clock::now();
+    for (const auto end = since + 10s; std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(50ms);
+        const auto now = std::make_pair(position(w), size(w));
+        if (now != place) {
+            place = now;
+            since = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - since >= quiet) {
+            return;
+        }
+    }
+}
+
 void Desktop::move(Window w, int x, int y) {
     XMoveWindow(dpy_, w, x, y);
     XSync(dpy_, False);
@@ -282,6 +305,10 @@ std::pair<int, int> Desktop::position(Window w) {
     return {rx, ry};
 }
 
+std::pair<int, int> Desktop::screenSize() {
+    return {DisplayWidth(dpy_, DefaultScreen(dpy_)), DisplayHeight(dpy_, DefaultScreen(dpy_))};
+}
+
 void Desktop::pointer(Window w, int x, int y) {
     int rx = 0, ry = 0;
     Window child;
@@ -290,11 +317,29 @@ void Desktop::pointer(Window w, int x, int y) {
     XSync(dpy_, False);
 }
 
+void Desktop::settlePointer() {
+    if (!underWindowManager()) return;
+    // The manager holds a press (a synchronous grab) until it has focused and
+    // raised the window, then hands it on; the program's own grab lasts until
+    // the release. A grab of ours succeeds only once both are over.
+    const Window root = DefaultRootWindow(dpy_);
+    for (int i = 0; i < 400; ++i) {
+        if (XGrabPointer(dpy_, root, False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                         CurrentTime) == GrabSuccess) {
+            XUngrabPointer(dpy_, CurrentTime);
+            XSync(dpy_, False);
+            return;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
 void Desktop::click(Window w, int x, int y, int button) {
     pointer(w, x, y);
     XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), True, CurrentTime);
     XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
     XSync(dpy_, False);
+    settlePointer();
 }
 
 void Desktop::key(Window w, const std::string& keysym) {
@@ -371,11 +416,74 @@ void Desktop::press(Window w, int x, int y, int button) {
 void Desktop::release(int button) {
     XTestFakeButtonEvent(dpy_, static_cast<unsigned>(button), False, CurrentTime);
     XSync(dpy_, False);
+    settlePointer();
 }
 
 void Desktop::focus(Window w) {
     XSetInputFocus(dpy_, w, RevertToPointerRoot, CurrentTime);
     XSync(dpy_, False);
+}
+
+namespace {
+
+// The child of the root that holds w: the window manager's frame, or w.
+Window topLevel(Display* dpy, Window w) {
+    for (;;) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return w;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return w;
+        w = parent;
+    }
+}
+
+// The last mapped child of the root: the one drawn over every other.
+Window topmost(Display* dpy) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window top = 0;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attr;
+        if (XGetWindowAttributes(dpy, children[i], &attr) && attr.map_state == IsViewable &&
+            !attr.override_redirect)
+            top = children[i];
+    }
+    if (children) XFree(children);
+    return top;
+}
+
+} // namespace
+
+std::array<int, 4> Desktop::outerRect(Window w) {
+    const Window frame = topLevel(dpy_, w);
+    XWindowAttributes attr{};
+    XGetWindowAttributes(dpy_, frame, &attr);
+    return {attr.x, attr.y, attr.width + 2 * attr.border_width,
+            attr.height + 2 * attr.border_width};
+}
+
+void Desktop::raise(Window w) {
+    const Window frame = topLevel(dpy_, w);
+    if (topmost(dpy_) == frame) return;
+    if (underWindowManager()) {
+        // As a pager asks it: the manager raises and focuses the window.
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(dpy_, "_NET_ACTIVE_WINDOW", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 2; // source: a pager
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(dpy_, DefaultRootWindow(dpy_), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    } else {
+        XRaiseWindow(dpy_, w);
+    }
+    XSync(dpy_, False);
+    for (int i = 0; i < 200 && topmost(dpy_) != frame; ++i)
+        std::this_thread::sleep_for(10ms);
 }
 
 void Desktop::resize(Window w, int width, int height) {

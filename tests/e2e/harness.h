@@ -3,6 +3,7 @@
 // temporary install directory and home, finds their windows, sends real X
 // input with XTest, reads their traces and their pixels.
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -89,10 +90,21 @@ class Desktop {
     std::optional<Window> findWindow(const std::string& title, pid_t pid = 0,
                                      std::chrono::milliseconds timeout = 20s);
     std::vector<Window> windows(const std::string& title);
+    // Until a window just opened has come to rest (its place and size the
+    // same for a second): a program or a window manager may move it once it
+    // is mapped, and a click meanwhile could miss it.
+    void settle(Window w);
     pid_t windowPid(Window w);
     void move(Window w, int x, int y);
     std::pair<int, int> size(Window w);
     std::pair<int, int> position(Window w); // of its top-left pixel on the screen
+    std::pair<int, int> screenSize();
+    // The window with what a window manager draws around it (its frame), on
+    // the screen: x, y, width, height.
+    std::array<int, 4> outerRect(Window w);
+    // A press and release; under a window manager it returns once the
+    // manager has passed them on to the program (it holds a click while it
+    // focuses and raises the window), so keys typed next come after it.
     void click(Window w, int x, int y, int button = 1);
     // One key pressed and released, by its X name ("Delete").
     void key(Window w, const std::string& keysym);
@@ -105,6 +117,10 @@ class Desktop {
     void press(Window w, int x, int y, int button = 1);
     void release(int button = 1);
     void focus(Window w); // as a window manager gives it on a click
+    // Brings the window in front of the others, as a user's click on it
+    // does (under a window manager, through the manager: focused too);
+    // returns once it is on top.
+    void raise(Window w);
     // As a user's drag of the window's border: the program gets a Resized event.
     void resize(Window w, int width, int height);
     // One button or key going down or up where the pointer is, without waiting.
@@ -120,6 +136,9 @@ class Desktop {
     std::vector<Rgb> pixels(Window w, int x, int y, int width, int height);
 
   private:
+    // Under a window manager: until the last press and release have gone
+    // through it (the pointer is free again).
+    void settlePointer();
     _XDisplay* dpy_ = nullptr;
     pid_t wm_ = -1;
 };

@@ -34,7 +34,10 @@ std::optional<Window> fresh3D(Desktop& screen, Window previous) {
         const auto found = screen.windows(title3D);
         if (found.size() == 1 && found[0] != previous) {
             std::this_thread::sleep_for(300ms); // an old one would be gone by now
-            if (screen.windows(title3D) == found) return found[0];
+            if (screen.windows(title3D) == found) {
+                screen.settle(found[0]);
+                return found[0];
+            }
         }
         std::this_thread::sleep_for(50ms);
     }
@@ -71,7 +74,9 @@ class Console3D : public ::testing::Test {
     std::optional<Window> open3D() {
         screen.click(main, 712, 16);
         const auto w = screen.findWindow(title3D, console->pid());
-        if (w) screen.move(*w, window3DLeft, 0);
+        if (!w) return w;
+        screen.settle(*w); // the console places it once it is set up
+        screen.move(*w, window3DLeft, 0);
         return w;
     }
     std::vector<Rgb> picture(Window w) { return screen.pixels(w, 0, 0, 800, 800); }
@@ -128,11 +133,15 @@ TEST_F(Console3D, HoldingAnElevationArrowTurnsTheViewOnlyWithTheFocus) {
     const auto w = open3D();
     ASSERT_TRUE(w) << console->err();
     ASSERT_EQ(screen.waitPixel(*w, 3, 3, room), room);
-    // Another window has the focus: nothing turns, nothing is traced.
+    // Another window has the focus: nothing turns, nothing is traced. The
+    // button goes down in that window (on the divider strip, where a press
+    // does nothing) and is held onto the arrow: under a window manager a
+    // press in the 3D window itself would give it the focus, as users expect.
     screen.focus(main);
     std::this_thread::sleep_for(300ms);
     const auto before = picture(*w);
-    screen.press(*w, 53, 640);
+    screen.press(main, 200, 433);
+    screen.pointer(*w, 53, 640);
     std::this_thread::sleep_for(500ms);
     screen.release();
     std::this_thread::sleep_for(300ms);

@@ -113,11 +113,17 @@ std::pair<int, int> Monkey::pressPoint(const Target& t, bool hotShare) {
     const auto [w, h] = sizeOf(t.window);
     for (int tries = 0; tries < 1000; ++tries) {
         int x, y;
-        if (hotShare && !t.kind->hot.empty() && chance(0.4)) {
-            const Area& a =
-                t.kind->hot[static_cast<std::size_t>(uniform(0, int(t.kind->hot.size()) - 1))];
-            x = uniform(a.x0, a.x1);
-            y = uniform(a.y0, a.y1);
+        const Area* a =
+            hotShare && !t.kind->hot.empty() && chance(0.4)
+                ? &t.kind->hot[static_cast<std::size_t>(uniform(0, int(t.kind->hot.size()) - 1))]
+                : nullptr;
+        // Only the part of a hot area the window still covers: a press beside
+        // a shrunk window would reach the desktop, which a window manager
+        // takes for itself (a wheel there switches desktops, a right press
+        // opens its menu).
+        if (a && a->x0 < w && a->y0 < h) {
+            x = uniform(a->x0, std::min(a->x1, w - 1));
+            y = uniform(a->y0, std::min(a->y1, h - 1));
         } else {
             x = uniform(0, std::max(0, w - 1));
             y = uniform(0, std::max(0, h - 1));
@@ -168,6 +174,7 @@ void Monkey::click(const std::vector<Target>& open) {
     lastTitle_ = t.kind->title;
     lastX_ = x;
     lastY_ = y;
+    screen_.raise(t.window);
     screen_.pointer(t.window, x, y);
     screen_.buttonEvent(button, true);
     screen_.buttonEvent(button, false);
@@ -179,6 +186,7 @@ void Monkey::drag(const std::vector<Target>& open) {
     const int button = chance(0.7) ? 1 : anyButton(rng_);
     const auto [w, h] = sizeOf(t.window);
     std::string path = "drag " + std::to_string(button) + " " + where(t.kind->title, x, y);
+    screen_.raise(t.window);
     screen_.pointer(t.window, x, y);
     screen_.buttonEvent(button, true);
     for (int step = uniform(1, 12); step > 0; --step) {
@@ -197,13 +205,17 @@ void Monkey::move(const std::vector<Target>& open) {
     const auto [w, h] = sizeOf(t.window);
     const int x = uniform(0, std::max(0, w - 1)), y = uniform(0, std::max(0, h - 1));
     note("move " + where(t.kind->title, x, y));
+    screen_.raise(t.window);
     screen_.pointer(t.window, x, y);
 }
 
 void Monkey::key(const std::vector<Target>& open) {
     const Target& t = pick(open);
     const std::string name = keys[uniform(0, int(std::size(keys)) - 1)];
-    const char* modifier = chance(0.15) ? modifiers[uniform(0, 2)] : nullptr;
+    // Under a window manager Alt with a key is the manager's (its window menu,
+    // window cycling, lowering), not the program's.
+    const int lastModifier = underWindowManager() ? 1 : 2;
+    const char* modifier = chance(0.15) ? modifiers[uniform(0, lastModifier)] : nullptr;
     note("key " + std::string(modifier ? modifier + std::string("+") : "") + name + " \"" +
          t.kind->title + "\"");
     screen_.focus(t.window);
@@ -264,11 +276,15 @@ void Monkey::closeOne(const std::vector<Target>& open) {
 void Monkey::again(const std::vector<Target>& open) {
     const auto same = std::find_if(open.begin(), open.end(),
                                    [&](const Target& t) { return t.window == lastWindow_; });
-    if (same == open.end() || forbidden(*same, lastX_, lastY_)) return click(open);
+    const auto [w, h] = sizeOf(lastWindow_);
+    // The window may have shrunk since: a press beside it would reach the desktop.
+    if (same == open.end() || forbidden(*same, lastX_, lastY_) || lastX_ >= w || lastY_ >= h)
+        return click(open);
     // The right button half the time: on what the first press placed, it
     // opens the windows behind it.
     const int button = chance(0.5) ? 3 : anyButton(rng_);
     note("again " + std::to_string(button) + " " + where(lastTitle_, lastX_, lastY_));
+    screen_.raise(lastWindow_);
     screen_.pointer(lastWindow_, lastX_, lastY_);
     screen_.buttonEvent(button, true);
     screen_.buttonEvent(button, false);
@@ -276,21 +292,13 @@ void Monkey::again(const std::vector<Target>& open) {
 
 bool Monkey::answers(std::chrono::milliseconds timeout) {
     const auto [w, h] = sizeOf(main_);
+    // In front of the program's other windows, as a user's click brings it:
+    // any point of it then takes the pointer.
+    screen_.raise(main_);
+    // Only the part on the screen can take the pointer.
     const auto [mx, my] = screen_.position(main_);
-    // A point of the main window no other window covers.
-    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> covers;
-    for (const Target& t : openWindows())
-        if (!t.main) covers.push_back({screen_.position(t.window), sizeOf(t.window)});
-    int x = 0, y = 0;
-    for (int tries = 0; tries < 100; ++tries) {
-        x = uniform(0, std::max(0, w - 1));
-        y = uniform(0, std::max(0, h - 1));
-        bool covered = false;
-        for (const auto& [at, size] : covers)
-            covered = covered || (mx + x >= at.first && mx + x < at.first + size.first &&
-                                  my + y >= at.second && my + y < at.second + size.second);
-        if (!covered) break;
-    }
+    const int x = uniform(0, std::max(0, std::min(w, screenWidth - mx) - 1));
+    const int y = uniform(0, std::max(0, std::min(h, screenHeight - my) - 1));
     const std::size_t seen = program_.out().size();
     screen_.pointer(main_, w + 100, h + 100); // off it, so that coming back is a move
     screen_.pointer(main_, x, y);

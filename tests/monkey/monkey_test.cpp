@@ -21,6 +21,11 @@ namespace {
 
 constexpr int defaultEvents = 2000;
 
+// The question both programs ask before unsaved changes are lost, and its
+// "Ne pas enregistrer" button.
+constexpr const char* questionTitle = "Question";
+constexpr std::pair<int, int> discardAnswer{226, 85};
+
 int monkeyEvents() {
     const char* v = std::getenv("ORVILO_MONKEY_EVENTS");
     return v ? std::atoi(v) : defaultEvents;
@@ -139,7 +144,10 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     const std::string context =
         "seed " + std::to_string(seed) + ", last inputs:\n" + monkey.recent() + "stderr:\n";
     if (sent != events) saveLogs(setup.program, program, monkey);
-    ASSERT_EQ(sent, events) << context << program.err();
+    const auto ended = program.waitExit(0ms);
+    ASSERT_EQ(sent, events) << (ended ? "ended with status " + std::to_string(*ended) + ", "
+                                      : std::string("still running, "))
+                            << context << program.err();
 
     monkey.settle(setup.width, setup.height);
     std::this_thread::sleep_for(500ms);
@@ -176,7 +184,16 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
         kill(p, SIGKILL);
 
     // A clean end: exit 0, nothing from the sanitizers (leaks show at exit).
+    // Asked about unsaved changes, the answer is not to save them.
     screen.close(*main);
+    for (auto end = std::chrono::steady_clock::now() + 120s;
+         !program.waitExit(50ms) && std::chrono::steady_clock::now() < end;) {
+        const auto asked = screen.windows(questionTitle);
+        if (asked.empty()) continue;
+        screen.raise(asked.front());
+        screen.click(asked.front(), discardAnswer.first, discardAnswer.second);
+        break;
+    }
     EXPECT_EQ(program.waitExit(120s), 0) << context << program.err();
     saveLogs(setup.program, program, monkey);
     const std::string& err = program.err();
@@ -197,8 +214,11 @@ const std::vector<Area> consoleBar = {
     {11, 7, 33, 25},   {45, 3, 71, 25},   {75, 3, 101, 25},  {151, 7, 169, 25}, {177, 7, 191, 25},
     {199, 7, 217, 25}, {225, 7, 243, 25}, {253, 7, 271, 25}, {281, 7, 301, 25}, {309, 7, 329, 25},
     {337, 7, 355, 25}, {365, 7, 385, 25}, {393, 7, 413, 25}, {421, 7, 439, 25}, {509, 7, 553, 25},
-    {563, 7, 575, 25}, {701, 7, 723, 25},
+    {563, 7, 575, 25}, {701, 7, 723, 25}, {585, 3, 607, 25},
 };
+
+// The question window's three answers.
+const std::vector<Area> answerAreas = {{14, 72, 150, 98}, {158, 72, 294, 98}, {302, 72, 426, 98}};
 
 MonkeyPlan consolePlan() {
     MonkeyPlan plan;
@@ -214,8 +234,8 @@ MonkeyPlan consolePlan() {
     // The editor's icon, and the launcher of another console.
     plan.forbidden = {{635, 3, 661, 27}, {107, 7, 135, 25}};
     const std::vector<Area> arrows3D = {{18, 620, 90, 700}, {18, 710, 90, 790}};
-    plan.others = {
-        {"Input", {}}, {" Load File", {}}, {"Save File", {}}, {"Groupe", {}}, {"Vue 3D", arrows3D}};
+    plan.others = {{"Input", {}},  {" Load File", {}},   {"Save File", {}},
+                   {"Groupe", {}}, {"Vue 3D", arrows3D}, {questionTitle, answerAreas}};
     return plan;
 }
 
@@ -225,7 +245,8 @@ MonkeyPlan editorPlan() {
     // Height cursor and plane boxes, plan, buttons, table.
     plan.main.hot = {
         {531, 20, 614, 460}, {647, 32, 1040, 440}, {540, 470, 740, 740}, {755, 531, 1015, 841}};
-    plan.others = {{"Vue 3D", {{18, 620, 90, 700}, {18, 710, 90, 790}}}};
+    plan.others = {{"Vue 3D", {{18, 620, 90, 700}, {18, 710, 90, 790}}},
+                   {questionTitle, answerAreas}};
     return plan;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A console model at its start-up values, sending to a real OSC server.
 
+#include "common/status_line.h"
+#include "console/ask_window.h"
 #include "console/globals.h"
 #include "console/osc.h"
 #include "tests/support/capture.h"
@@ -12,12 +14,17 @@ class ConsoleModelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         resetConsoleModel();
+        forgetQuestion();
+        clearStatus();
         ASSERT_TRUE(daw.ok());
         prefDAW = dawArdour;
         prefServeur = "127.0.0.1";
         prefPortD = daw.port();
     }
-    void TearDown() override { resetConsoleModel(); }
+    void TearDown() override {
+        resetConsoleModel();
+        forgetQuestion();
+    }
 
     static entree object(int track, int groupe, float x = 0, float y = 0, float z = 0) {
         entree e;
