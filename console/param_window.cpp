@@ -11,6 +11,8 @@
 #include "console/text_entry.h"
 #include "console/window_set.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
 namespace {
@@ -24,6 +26,23 @@ constexpr float cursorY = 94;
 const sf::Vector2i belowIcon(10, 60);
 ControlKeys controlKeys; // Ctrl as this window's key events show it
 TooltipTracker tips;
+// Why the last key typed was refused; empty once a key is taken.
+std::string refusal;
+const sf::Vector2f refusalAt(16, 142);
+constexpr unsigned refusalSize = 13;
+const sf::Color refusalColour(230, 70, 60);
+
+// Ports 0 and above 65535 cannot be sent to, and the file reads a host up to
+// its first blank: both would be lost silently.
+std::string refusalOf(TextField field, const std::string& text) {
+    if (field == TextField::ParamHost)
+        return text.find(' ') == std::string::npos ? "" : "Hôte refusé : pas d'espace dans le nom";
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    const auto port = portValue(text);
+    if (text.empty() || (digits && port && *port >= 1)) return "";
+    return "Port refusé : un nombre de 1 à 65535";
+}
 
 void closeParam() {
     endEntryOf(TextField::ParamHost);
@@ -44,6 +63,11 @@ void openParam() {
     winParam.create(sf::VideoMode(paramWidth, paramHeight, 32), "Vue 3D", sf::Style::Default,
                     settings);
     placeOnScreen(winParam, winPrincipale.getPosition() + belowIcon);
+    refusal.clear();
+}
+
+const std::string& paramRefusal() {
+    return refusal;
 }
 
 void dispatchParam(const sf::Event& event) {
@@ -84,10 +108,9 @@ void onClickParam(sf::Event event) {
         break;
     case ParamAction::Ok:
         if (validerParam())
-            showStatus("Préférences enregistrées dans " + defInstall + "/" + preferencesFile);
+            showStatus("Préférences enregistrées dans " + preferencesTarget());
         else
-            showStatus("Préférences non enregistrées : impossible d'écrire " + defInstall + "/" +
-                           preferencesFile,
+            showStatus("Préférences non enregistrées : impossible d'écrire " + preferencesTarget(),
                        StatusKind::Refused);
         closeParam();
         break;
@@ -98,8 +121,11 @@ void onClickParam(sf::Event event) {
 void newParamText(sf::Event event) {
     if (inpIndex != TextField::ParamHost && inpIndex != TextField::ParamPort) return;
     if (isEnter(event.text.unicode)) return endEntry();
-    // The preferences file reads a host up to its first blank.
-    if (!editName(apptxt, event.text.unicode, false)) return;
+    std::string next = apptxt;
+    if (!editName(next, event.text.unicode, true)) return;
+    refusal = refusalOf(inpIndex, next);
+    if (!refusal.empty()) return; // the previous value stays
+    apptxt = next;
     if (inpIndex == TextField::ParamHost)
         prefServeur = defServeurString = apptxt;
     else
@@ -127,6 +153,12 @@ void paramDraw() {
         winParam.draw(confDaw1);
         winParam.draw(defServeur);
         winParam.draw(defPort);
+        if (!refusal.empty()) {
+            sf::Text said(sf::String::fromUtf8(refusal.begin(), refusal.end()), font, refusalSize);
+            said.setFillColor(refusalColour);
+            said.setPosition(refusalAt);
+            winParam.draw(said);
+        }
         drawInpCurseur(winParam, TextField::ParamHost, TextField::ParamPort);
         if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
             if (const ParamZone* z = hitZone(paramZones, at->x, at->y))

@@ -4,6 +4,7 @@
 #include "common/ui.h"
 
 #include <SFML/Window/Event.hpp>
+#include <string>
 
 enum class ParamAction { Ardour, Reaper, EditHost, EditPort, Ok, Cancel };
 
@@ -29,9 +30,13 @@ constexpr unsigned paramHeight = 180;
 void openParam(); // (re)creates the window at its initial size, below its icon
 void dispatchParam(const sf::Event& event);
 void onClickParam(sf::Event event);
-// Host and port take no blanks and no control characters but backspace, and
-// only while they are the field being edited; Enter ends the editing.
+// Host and port take no control characters but backspace, and only while
+// they are the field being edited; Enter ends the editing. A key that would
+// put a blank in the host or make the port other than 1 to 65535 is refused
+// (the previous value stays) and the window says why.
 void newParamText(sf::Event event);
+// What the window says of the last refused key; empty when it was taken.
+const std::string& paramRefusal();
 void onMouseMoveParam(sf::Event event);
 bool paramAnimating();
 void paramDraw();

@@ -67,6 +67,10 @@ void readParam() {
         applyParamLine(line);
 }
 
+std::string preferencesTarget() {
+    return paths().write;
+}
+
 bool validerParam() {
     enterInstallDir();
     std::ostringstream text;

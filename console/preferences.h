@@ -14,6 +14,8 @@ void readParam();
 // install directory (creating the user's folder); false when the file could
 // not be written.
 bool validerParam();
+// The file validerParam writes.
+std::string preferencesTarget();
 
 // Applies one line of the file; unknown keys and values that do not convert
 // leave everything as it was.

@@ -109,6 +109,7 @@ struct PortCase {
     const char* keys; // '\b' for backspace
     int port;
     const char* shown;
+    bool refused; // the window says why the last refused key was
 };
 
 class PortTyping : public ParamWindow, public ::testing::WithParamInterface<PortCase> {};
@@ -121,21 +122,30 @@ TEST_P(PortTyping, KeepsTheLastValidPort) {
     type(c.keys);
     EXPECT_EQ(prefPortD, c.port);
     EXPECT_EQ(defPortString, c.shown);
+    EXPECT_EQ(paramRefusal(), c.refused ? "Port refusé : un nombre de 1 à 65535" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, PortTyping,
-                         ::testing::Values(PortCase{"08", 8, "8"}, PortCase{"9000", 9000, "9000"},
-                                           PortCase{"12\b", 1, "1"}, PortCase{"1\b", 1, "1"},
-                                           PortCase{"x", 3819, ""}, PortCase{"65536", 6553, "6553"},
-                                           PortCase{"7a", 7, "7"}));
+// A key that makes the port 0, above 65535 or not a number is refused: the
+// port typed so far stays and the window says why, until a key is taken.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PortTyping,
+    ::testing::Values(PortCase{"9000", 9000, "9000", false}, PortCase{"12\b", 1, "1", false},
+                      PortCase{"1\b", 1, "1", false}, PortCase{"0", 3819, "", true},
+                      PortCase{"08", 8, "8", false}, PortCase{"x", 3819, "", true},
+                      PortCase{"65536", 6553, "6553", true}, PortCase{"99999", 9999, "9999", true},
+                      PortCase{"65535", 65535, "65535", false}, PortCase{"7a", 7, "7", true}));
 
 // Tabs and blanks would end up in the file, where a host is read up to its
 // first blank; Enter ends the typing.
 TEST_F(ParamWindow, HostAndPortTakeNoBlanksNorControlCharacters) {
     Capture out;
     onClickParam(press(300, 100));
-    type("da w\t.local\x1b");
+    type("da ");
+    EXPECT_EQ(prefServeur, "da");
+    EXPECT_EQ(paramRefusal(), "Hôte refusé : pas d'espace dans le nom");
+    type("w\t.local\x1b");
     EXPECT_EQ(prefServeur, "daw.local");
+    EXPECT_EQ(paramRefusal(), "");
     EXPECT_EQ(apptxt, "daw.local");
     newParamText(typed(8)); // backspace still erases
     EXPECT_EQ(defServeurString, "daw.loca");
