@@ -464,6 +464,33 @@ std::array<int, 4> Desktop::outerRect(Window w) {
             attr.height + 2 * attr.border_width};
 }
 
+bool Desktop::visibleAt(Window w, int x, int y) {
+    int rx = 0, ry = 0;
+    Window child;
+    const Window rootWindow = DefaultRootWindow(dpy_);
+    XTranslateCoordinates(dpy_, w, rootWindow, x, y, &rx, &ry, &child);
+    const Window frame = topLevel(dpy_, w);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy_, rootWindow, &root, &parent, &children, &count)) return false;
+    bool above = false, covered = false;
+    for (unsigned i = 0; i < count && !covered; ++i) {
+        if (children[i] == frame) {
+            above = true;
+            continue;
+        }
+        XWindowAttributes attr;
+        if (!above || !XGetWindowAttributes(dpy_, children[i], &attr) ||
+            attr.map_state != IsViewable)
+            continue;
+        const int width = attr.width + 2 * attr.border_width;
+        const int height = attr.height + 2 * attr.border_width;
+        covered = rx >= attr.x && rx < attr.x + width && ry >= attr.y && ry < attr.y + height;
+    }
+    if (children) XFree(children);
+    return above && !covered;
+}
+
 void Desktop::raise(Window w) {
     const Window frame = topLevel(dpy_, w);
     if (topmost(dpy_) == frame) return;

@@ -121,6 +121,9 @@ class Desktop {
     // does (under a window manager, through the manager: focused too);
     // returns once it is on top.
     void raise(Window w);
+    // Whether the window's point shows: no window stacked above covers it
+    // (a window manager may refuse to raise one over another).
+    bool visibleAt(Window w, int x, int y);
     // As a user's drag of the window's border: the program gets a Resized event.
     void resize(Window w, int width, int height);
     // One button or key going down or up where the pointer is, without waiting.

@@ -297,8 +297,19 @@ bool Monkey::answers(std::chrono::milliseconds timeout) {
     screen_.raise(main_);
     // Only the part on the screen can take the pointer.
     const auto [mx, my] = screen_.position(main_);
-    const int x = uniform(0, std::max(0, std::min(w, screenWidth - mx) - 1));
-    const int y = uniform(0, std::max(0, std::min(h, screenHeight - my) - 1));
+    // A window manager may keep one of the program's windows above it: only
+    // a point that shows takes the pointer.
+    int x = 0, y = 0;
+    bool shows = false;
+    for (int tries = 0; tries < 200 && !shows; ++tries) {
+        x = uniform(0, std::max(0, std::min(w, screenWidth - mx) - 1));
+        y = uniform(0, std::max(0, std::min(h, screenHeight - my) - 1));
+        shows = screen_.visibleAt(main_, x, y);
+    }
+    if (!shows) {
+        note("main window covered: no move to answer");
+        return true;
+    }
     const std::size_t seen = program_.out().size();
     screen_.pointer(main_, w + 100, h + 100); // off it, so that coming back is a move
     screen_.pointer(main_, x, y);

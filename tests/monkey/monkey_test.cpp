@@ -1,6 +1,7 @@
 // Each real program under random input from a printed seed. The count and
-// the seed come from ORVILO_MONKEY_EVENTS (2000 by default) and
-// ORVILO_MONKEY_SEED (the time by default); scripts/monkey.sh sets them.
+// the seed come from ORVILO_MONKEY_EVENTS (2000 by default, 400 under a
+// window manager) and ORVILO_MONKEY_SEED (the time by default);
+// scripts/monkey.sh sets them.
 // ORVILO_MONKEY_LOG names a directory for the programs' traces.
 
 #include "tests/monkey/monkey.h"
@@ -20,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int defaultEvents = 2000;
+// Under a window manager each input waits for its raise and focus, some
+// twenty times slower: fewer, in the test command's time.
+constexpr int managedEvents = 400;
 
 // The question both programs ask before unsaved changes are lost, and its
 // "Ne pas enregistrer" button.
@@ -28,7 +32,7 @@ constexpr std::pair<int, int> discardAnswer{226, 85};
 
 int monkeyEvents() {
     const char* v = std::getenv("ORVILO_MONKEY_EVENTS");
-    return v ? std::atoi(v) : defaultEvents;
+    return v ? std::atoi(v) : underWindowManager() ? managedEvents : defaultEvents;
 }
 
 std::uint32_t monkeySeed() {
