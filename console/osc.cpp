@@ -13,6 +13,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,6 +74,10 @@ struct Held {
 // at once); a slower one is sent when it comes, the loop going on meanwhile.
 class Destination {
   public:
+    Destination() = default;
+    Destination(const Destination&) = delete;
+    Destination& operator=(const Destination&) = delete;
+    ~Destination() { joinEnded(true); }
     lo_address get(const std::string& host, std::int32_t port) {
         if (!valid_ || host != host_ || port != port_) restart(host, port);
         settle(firstWait);
@@ -123,7 +128,21 @@ class Destination {
         lookup_.reset();
         if (host.empty() || port < 0 || port > maxPort) return;
         lookup_ = std::make_shared<Lookup>();
-        std::thread([lookup = lookup_, host, port] { resolve(*lookup, host, port); }).detach();
+        joinEnded();
+        threads_.push_back({lookup_, std::thread([lookup = lookup_, host, port] {
+                                resolve(*lookup, host, port);
+                            })});
+    }
+    // A look-up still running when the program ends would use the C
+    // library's resolver while exit tears it down: the program waits for it.
+    void joinEnded(bool all = false) {
+        for (auto it = threads_.begin(); it != threads_.end();)
+            if (all || it->first->done.load(std::memory_order_acquire)) {
+                it->second.join();
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
     }
     void settle(std::chrono::milliseconds wait) {
         if (!lookup_) return;
@@ -147,6 +166,7 @@ class Destination {
     bool failing_ = false;
     Address address_;
     std::shared_ptr<Lookup> lookup_;
+    std::vector<std::pair<std::shared_ptr<Lookup>, std::thread>> threads_;
     std::vector<Held> held_;
 };
 
