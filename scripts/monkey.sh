@@ -12,9 +12,6 @@ start_xvfb
 
 export ORVILO_MONKEY_EVENTS=${1:-2000}
 export ORVILO_MONKEY_SEED=${2:-$(date +%s)}
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LP_NUM_THREADS=1
+. "$top/scripts/sanitizer_env.sh"
 echo "Monkey: $ORVILO_MONKEY_EVENTS events per program, seed $ORVILO_MONKEY_SEED"
 "$build/tests/monkey_tests"

@@ -16,13 +16,9 @@ export ORVILO_PACKAGE
 start_xvfb
 echo "Tests run on the virtual display $DISPLAY."
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Many GL threads would only slow the software renderer down on two cores.
-export LP_NUM_THREADS=1
+. "$top/scripts/sanitizer_env.sh"
 
-# Two at a time: the tests that drive windows, the DAW or the package run alone.
+# Two at a time; the DAW's and the package's tests run alone.
 (cd "$build" && ctest --output-on-failure --timeout 300 -j 2)
 
 # A few seconds per reader; scripts/fuzz.sh N runs longer.
