@@ -374,6 +374,7 @@ void Desktop::type(Window w, const std::string& text) {
                                  : XStringToKeysym(name.c_str());
         if (c == '.') sym = XK_period;
         if (c == '-') sym = XK_minus;
+        if (c == ' ') sym = XK_space;
         const KeyCode code = XKeysymToKeycode(dpy_, sym);
         XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
         XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
