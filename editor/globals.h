@@ -56,6 +56,14 @@ extern float oldWinSizeX, oldWinSizeY;      // reference size for scaling
 extern float scaleX, scaleY;                // window size over the reference
 extern float winCreateHeight;               // the editor window's height, from its resizes
 
+// A row of the table; a plane is active.
+inline bool validRow(int row) {
+    return row >= 0 && static_cast<std::size_t>(row) < tabSpeaker.size();
+}
+inline bool activePlane() {
+    return planActif != noPlane;
+}
+
 // ---- Question window ----
 enum class Asked { Close, Open, Overwrite };
 extern std::optional<Asked> questionAsked; // the question waiting for its answer
