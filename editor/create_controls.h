@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+// The editor window at start-up: the drawing's units, whatever its size.
+constexpr unsigned createWidth = 1050;
+constexpr unsigned createHeight = 846;
+
 // What a press does, one entry per click rule, in the order they are tried.
 enum class CreateAction {
     ChoosePlane,
@@ -77,9 +81,11 @@ struct CreateControl {
 };
 extern const CreateControl createControls[34];
 
-// The table's slider: its thumb's x range and height.
+// The table's slider: its thumb's x range and height, and its top with the
+// first row shown.
 constexpr int sliderX0 = 1001, sliderX1 = 1015;
 constexpr float sliderHeight = 40;
+constexpr float sliderMin = 554;
 
 // The table's rows: the first one's top, and each one's height.
 constexpr int firstRowY = 556;

@@ -287,8 +287,9 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
 
 // ---- Drags ----
 
-constexpr float sliderMin = 554, sliderMax = 804, sliderTrackEnd = 844;
-constexpr int sliderSnap = 555; // a top this close to the start snaps to it
+constexpr float sliderMax = 804, sliderTrackEnd = 844;
+constexpr int sliderSnap =
+    static_cast<int>(sliderMin) + 1; // a top this close to the start snaps to it
 
 void dragCursor(int x, int y) {
     const float h = static_cast<float>(static_cast<int>(winCreateHeight) / 2);

@@ -8,8 +8,6 @@
 #include <SFML/Window/Event.hpp>
 #include <optional>
 
-constexpr unsigned createWidth = 1050;
-constexpr unsigned createHeight = 846;
 constexpr int deleteKey = 66; // sf::Keyboard::Delete
 
 void dispatchCreate(const sf::Event& event);

@@ -1,6 +1,7 @@
 #include "editor/globals.h"
 
 #include "common/status_line.h"
+#include "editor/create_controls.h"
 #include "editor/history.h"
 
 std::string home;
@@ -15,7 +16,7 @@ int tabId = 0;
 std::string apptxt = "0";
 std::string newFileString;
 std::string nomDisposition;
-float sliderTop = 554;
+float sliderTop = sliderMin;
 
 float planActif = noPlane;
 std::vector<float> newPlan;
@@ -29,12 +30,12 @@ bool flagNumeros = false;
 bool flagCurseurV = false;
 bool flagObjActif = false;
 bool flagSlider = false;
-float oldSliderY = 554;
+float oldSliderY = sliderMin;
 float base3Dy = 20;
 int nblignes = 10, nbHlignes = 10, nbcolonnes = 10;
-float oldWinSizeX = 1050, oldWinSizeY = 846;
+float oldWinSizeX = createWidth, oldWinSizeY = createHeight;
 float scaleX = 1, scaleY = 1;
-float winCreateHeight = 846;
+float winCreateHeight = createHeight;
 
 std::optional<Asked> questionAsked;
 
@@ -50,7 +51,7 @@ void resetEditorModel() {
     apptxt = "0";
     newFileString.clear();
     nomDisposition.clear();
-    sliderTop = 554;
+    sliderTop = sliderMin;
     planActif = noPlane;
     newPlan.clear();
     newBoxPlan.clear();
@@ -60,13 +61,13 @@ void resetEditorModel() {
     coordYString.clear();
     coordZString.clear();
     flagAll = flagNumeros = flagCurseurV = flagObjActif = flagSlider = false;
-    oldSliderY = 554;
+    oldSliderY = sliderMin;
     base3Dy = 20;
     nblignes = nbHlignes = nbcolonnes = 10;
-    oldWinSizeX = 1050;
-    oldWinSizeY = 846;
+    oldWinSizeX = createWidth;
+    oldWinSizeY = createHeight;
     scaleX = scaleY = 1;
-    winCreateHeight = 846;
+    winCreateHeight = createHeight;
     clearLayoutHistory();
     clearStatus();
     questionAsked.reset();
