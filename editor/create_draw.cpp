@@ -76,7 +76,7 @@ void drawCaret(sf::RenderTarget& target, float x, float y) {
 constexpr float roomFrontWidth = 526;
 constexpr float roomDepth = 3; // the back wall is the front over this
 
-void orviloDraw(sf::RenderTarget& target) {
+void roomFrontDraw(sf::RenderTarget& target) {
     const float b = base3Dy;
     const float a = roomFrontWidth / roomDepth, c = frontHeight / roomDepth;
     const float fw = roomFrontWidth, fh = frontHeight;
@@ -310,7 +310,7 @@ void tableauDrawValue(sf::RenderTarget& target) {
             return selected ? red : clashing ? orange : black;
         };
         // A coordinate being typed shows what is typed.
-        const auto value = [&](int type, float v) {
+        const auto value = [&](Typing type, float v) {
             return tabType == type && tabId == t ? apptxt : fixed3(v);
         };
         tableauValue.setFillColor(colour(clash.sortie));
@@ -318,17 +318,17 @@ void tableauDrawValue(sf::RenderTarget& target) {
         tableauValue.setFillColor(colour(clash.canal));
         drawCell(target, std::to_string(s.canal), channelAnchor, y);
         tableauValue.setFillColor(colour(false));
-        drawCell(target, value(typingCellX, s.y), xAnchor, y);
-        drawCell(target, value(typingCellY, s.z), yAnchor, y);
-        drawCell(target, value(typingCellZ, s.x), zAnchor, y);
+        drawCell(target, value(Typing::CellX, s.y), xAnchor, y);
+        drawCell(target, value(Typing::CellY, s.z), yAnchor, y);
+        drawCell(target, value(Typing::CellZ, s.x), zAnchor, y);
     }
     float anchor = 0;
     switch (tabType) {
-    case typingOutput: anchor = outputAnchor; break;
-    case typingChannel: anchor = channelAnchor; break;
-    case typingCellX: anchor = xAnchor; break;
-    case typingCellY: anchor = yAnchor; break;
-    case typingCellZ: anchor = zAnchor; break;
+    case Typing::Output: anchor = outputAnchor; break;
+    case Typing::Channel: anchor = channelAnchor; break;
+    case Typing::CellX: anchor = xAnchor; break;
+    case Typing::CellY: anchor = yAnchor; break;
+    case Typing::CellZ: anchor = zAnchor; break;
     default: return;
     }
     const int i = visibleRow(tabId);
@@ -342,14 +342,14 @@ const sf::Vector2f readOutInBox(48, 3);
 
 struct ReadOut {
     CreateAction field;
-    int typing; // tabType while it is typed into
+    Typing typing; // tabType while it is typed into
     sf::Text* text;
     const std::string* value;
 };
 const ReadOut readOuts[] = {
-    {CreateAction::FieldX, typingFieldX, &coordXtxt, &coordXString},
-    {CreateAction::FieldY, typingFieldY, &coordYtxt, &coordYString},
-    {CreateAction::FieldZ, typingFieldZ, &coordZtxt, &coordZString},
+    {CreateAction::FieldX, Typing::FieldX, &coordXtxt, &coordXString},
+    {CreateAction::FieldY, Typing::FieldY, &coordYtxt, &coordYString},
+    {CreateAction::FieldZ, Typing::FieldZ, &coordZtxt, &coordZString},
 };
 
 // A field being typed into shows what is typed.
@@ -380,7 +380,7 @@ void controlsDraw(sf::RenderTarget& target) {
 constexpr float nameAnchor = 736, nameY = 512, nameGap = 2;
 
 void fieldCaret(sf::RenderTarget& target) {
-    if (tabType == typingName) return drawCaret(target, nameAnchor - nameGap + 1, nameY);
+    if (tabType == Typing::Name) return drawCaret(target, nameAnchor - nameGap + 1, nameY);
     for (const ReadOut& r : readOuts)
         if (tabType == r.typing)
             for (const CreateControl& c : createControls)
@@ -429,7 +429,7 @@ void tipDraw(sf::RenderTarget& target) {
 } // namespace
 
 void createContentDraw(sf::RenderTarget& w) {
-    orviloDraw(w);
+    roomFrontDraw(w);
     spacePDraw(w);
     curseurPos();
     drawAll(w, {&curseurV, &txtCvalue, &fond3D2});

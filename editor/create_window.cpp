@@ -70,23 +70,23 @@ void restoreLayout(HistoryKey key) {
         showStatus(undo ? "Rien à annuler." : "Rien à rétablir.");
         return;
     }
-    tabType = typingNone;
+    tabType = Typing::None;
     showStatus(undo ? "Dernier changement annulé (Ctrl+Y pour le rétablir)."
                     : "Changement rétabli.");
 }
 
 // ---- Typing targets ----
 
-bool typingCoordinate(int type) {
-    return type >= typingCellX && type <= typingFieldZ;
+bool typingCoordinate(Typing type) {
+    return type >= Typing::CellX && type <= Typing::FieldZ;
 }
 
-Axis axisOf(int type) {
+Axis axisOf(Typing type) {
     switch (type) {
-    case typingCellX:
-    case typingFieldX: return Axis::X;
-    case typingCellY:
-    case typingFieldY: return Axis::Y;
+    case Typing::CellX:
+    case Typing::FieldX: return Axis::X;
+    case Typing::CellY:
+    case Typing::FieldY: return Axis::Y;
     default: return Axis::Z;
     }
 }
@@ -101,17 +101,17 @@ const char* axisName(Axis axis) {
 }
 
 void endTyping() {
-    tabType = typingNone;
+    tabType = Typing::None;
     apptxt.clear();
 }
 
-void startTyping(int type, int row) {
+void startTyping(Typing type, int row) {
     tabType = type;
     tabId = row;
     apptxt.clear();
-    if ((type == typingOutput || type == typingChannel) && validRow(row)) {
+    if ((type == Typing::Output || type == Typing::Channel) && validRow(row)) {
         const nSpeaker& s = tabSpeaker[static_cast<std::size_t>(row)];
-        beforeTyping.number = type == typingOutput ? s.sortie : s.canal;
+        beforeTyping.number = type == Typing::Output ? s.sortie : s.canal;
     }
 }
 
@@ -162,14 +162,14 @@ int rowAt(int y) {
     return (y - firstRowY) / rowHeight + offsetTableau;
 }
 
-void chooseCell(int type, int y) {
+void chooseCell(Typing type, int y) {
     curSelect = rowAt(y);
     startTyping(type, curSelect);
 }
 
 // A field above the table edits the selected speaker; Y without one, the active plane.
-void chooseField(int type) {
-    if (validRow(curSelect) || type == typingFieldY) return startTyping(type, curSelect);
+void chooseField(Typing type) {
+    if (validRow(curSelect) || type == Typing::FieldY) return startTyping(type, curSelect);
     endTyping();
     refuse("Choisissez d'abord un haut-parleur : clic sur le plan ou sur une ligne de la table.");
 }
@@ -207,18 +207,18 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
         break;
     case CreateAction::Speaker: pressOnPlan(press.x, press.y); break;
     case CreateAction::CellS:
-        chooseCell(typingOutput, press.y);
+        chooseCell(Typing::Output, press.y);
         std::cout << "s " << tabId << std::endl;
         break;
     case CreateAction::CellC:
-        chooseCell(typingChannel, press.y);
+        chooseCell(Typing::Channel, press.y);
         std::cout << "c " << std::endl;
         break;
-    case CreateAction::CellX: chooseCell(typingCellX, press.y); break;
-    case CreateAction::CellY: chooseCell(typingCellY, press.y); break;
-    case CreateAction::CellZ: chooseCell(typingCellZ, press.y); break;
+    case CreateAction::CellX: chooseCell(Typing::CellX, press.y); break;
+    case CreateAction::CellY: chooseCell(Typing::CellY, press.y); break;
+    case CreateAction::CellZ: chooseCell(Typing::CellZ, press.y); break;
     case CreateAction::FileName:
-        startTyping(typingName, tabId);
+        startTyping(Typing::Name, tabId);
         beforeTyping.name = newFileString;
         newFileString.clear();
         break;
@@ -265,9 +265,9 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
                            : "Haut-parleurs du plan actif seulement.");
         break;
     case CreateAction::Numbers: toggleNumbers(); break;
-    case CreateAction::FieldX: chooseField(typingFieldX); break;
-    case CreateAction::FieldY: chooseField(typingFieldY); break;
-    case CreateAction::FieldZ: chooseField(typingFieldZ); break;
+    case CreateAction::FieldX: chooseField(Typing::FieldX); break;
+    case CreateAction::FieldY: chooseField(Typing::FieldY); break;
+    case CreateAction::FieldZ: chooseField(Typing::FieldZ); break;
     case CreateAction::StepUpX: stepCoordinate(Axis::X, 1); break;
     case CreateAction::StepDownX: stepCoordinate(Axis::X, -1); break;
     case CreateAction::StepUpY: stepCoordinate(Axis::Y, 1); break;
@@ -350,7 +350,7 @@ void editTyped(sf::Uint32 c) {
     } else if (typingCoordinate(tabType)) {
         if (numberCharacter(c) && apptxt.size() < longestTypedNumber)
             apptxt.push_back(static_cast<char>(c));
-    } else if (tabType != typingName || nameCharacter(c)) {
+    } else if (tabType != Typing::Name || nameCharacter(c)) {
         apptxt.push_back(static_cast<char>(c));
     }
 }
@@ -364,7 +364,7 @@ void confirmTyping() {
         return;
     }
     const Axis axis = axisOf(tabType);
-    if (tabType == typingFieldY && !validRow(tabId)) {
+    if (tabType == Typing::FieldY && !validRow(tabId)) {
         const float h = planeHeight(*value);
         oneLayoutStep([h] { activatePlane(h); });
         keepSelectionOnPlane();
@@ -380,11 +380,11 @@ void confirmTyping() {
 
 // Escape: what was typed goes, the cell or name is as before.
 void cancelTyping() {
-    if (tabType == typingNone) return;
-    if ((tabType == typingOutput || tabType == typingChannel) && validRow(tabId)) {
+    if (tabType == Typing::None) return;
+    if ((tabType == Typing::Output || tabType == Typing::Channel) && validRow(tabId)) {
         nSpeaker& s = tabSpeaker[static_cast<std::size_t>(tabId)];
-        (tabType == typingOutput ? s.sortie : s.canal) = beforeTyping.number;
-    } else if (tabType == typingName) {
+        (tabType == Typing::Output ? s.sortie : s.canal) = beforeTyping.number;
+    } else if (tabType == Typing::Name) {
         newFileString = beforeTyping.name;
     }
     endTyping();
@@ -452,7 +452,7 @@ void deleteSelected() {
     const int row = curSelect;
     oneLayoutStep([row] {
         tabSpeaker.erase(tabSpeaker.begin() + row);
-        tabType = typingNone;
+        tabType = Typing::None;
         curSelect = noSelection;
         flagObjActif = false; // a drag under way does not go on with another speaker
     });
@@ -467,7 +467,7 @@ void keyAction(const sf::Event::KeyEvent& key) {
     case sf::Keyboard::Delete: return deleteSelected();
     case sf::Keyboard::N:
         // A letter typed into a field is text, not a command.
-        if (tabType == typingNone && !key.control && !key.alt) toggleNumbers();
+        if (tabType == Typing::None && !key.control && !key.alt) toggleNumbers();
         return;
     default: return;
     }
@@ -519,20 +519,20 @@ void tableauTxtS(sf::Event event) {
     const sf::Uint32 c = event.text.unicode;
     if (c >= firstNonAscii) return;
     // The typing into one cell is one step.
-    if ((tabType == typingOutput || tabType == typingChannel) && validRow(tabId))
-        continueCellTyping(tabType, tabId);
+    if ((tabType == Typing::Output || tabType == Typing::Channel) && validRow(tabId))
+        continueCellTyping(static_cast<int>(tabType), tabId);
     editTyped(c);
     switch (tabType) {
-    case typingOutput:
-    case typingChannel:
+    case Typing::Output:
+    case Typing::Channel:
         if (!validRow(tabId)) break;
         // A text that is no 32-bit number leaves the cell as it was.
         if (const auto number = leadingInt(apptxt)) {
             nSpeaker& row = tabSpeaker[static_cast<std::size_t>(tabId)];
-            (tabType == typingOutput ? row.sortie : row.canal) = *number;
+            (tabType == Typing::Output ? row.sortie : row.canal) = *number;
         }
         break;
-    case typingName:
+    case Typing::Name:
         if (!apptxt.empty()) newFileString = apptxt;
         break;
     default: break;

@@ -8,8 +8,6 @@
 #include <SFML/Window/Event.hpp>
 #include <optional>
 
-constexpr int deleteKey = 66; // sf::Keyboard::Delete
-
 void dispatchCreate(const sf::Event& event);
 bool createAnimating(); // something on it moves by itself
 // The frame: editor/create_draw.cpp.

@@ -15,7 +15,7 @@ struct EditorModel {
     std::vector<nSpeaker> tabSpeaker;
     int curSelect = noSelection;
     int offsetTableau = 0;
-    int tabType = typingNone;
+    Typing tabType = Typing::None;
     int tabId = 0;
     std::string apptxt = "0";
     std::string newFileString;

@@ -14,9 +14,7 @@ constexpr float noPlane = 255;     // planActif before a plane is chosen
 
 // What typing edits (tabType): a cell of row tabId, the file name, a field
 // above the table (the selected row), or nothing.
-constexpr int typingOutput = 0, typingChannel = 1, typingName = 2, typingNone = 3;
-constexpr int typingCellX = 4, typingCellY = 5, typingCellZ = 6;
-constexpr int typingFieldX = 7, typingFieldY = 8, typingFieldZ = 9;
+enum class Typing { Output, Channel, Name, None, CellX, CellY, CellZ, FieldX, FieldY, FieldZ };
 
 // ---- Start-up and paths ----
 extern std::string& home;       // user's home directory
@@ -27,7 +25,7 @@ extern std::string& defGui;     // install directory + "/gui/"
 extern std::vector<nSpeaker>& tabSpeaker; // the speakers, in table order
 extern int& curSelect;                    // selected row, or noSelection
 extern int& offsetTableau;                // first row shown
-extern int& tabType;                      // what typing edits: one of the typing... values above
+extern Typing& tabType;                   // what typing edits
 extern int& tabId;                        // row that typing edits
 extern std::string& apptxt;               // text typed so far
 extern std::string& newFileString;        // layout name typed (newFile)

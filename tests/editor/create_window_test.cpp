@@ -214,7 +214,7 @@ TEST_F(Handlers, WithoutAPlaneNoSpeakerIsMadeAndNoCellChosenAndTheStatusSaysWhy)
     onClick(press(770, 600));
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_EQ(curSelect, noSelection);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
@@ -299,13 +299,13 @@ TEST_F(Handlers, TableCellsDesignateRowsFromTheScrollPositionEvenPastTheEnd) {
     offsetTableau = 5;
     Capture out;
     onClick(press(770, 604));
-    EXPECT_EQ(tabType, 0);
+    EXPECT_EQ(tabType, Typing::Output);
     EXPECT_EQ(tabId, 7);
     EXPECT_EQ(curSelect, 7);
     EXPECT_EQ(apptxt, "");
     EXPECT_EQ(out.lines().back(), "s 7");
     onClick(press(800, 627));
-    EXPECT_EQ(tabType, 1);
+    EXPECT_EQ(tabType, Typing::Channel);
     EXPECT_EQ(tabId, 7);
     EXPECT_EQ(out.lines().back(), "c ");
 }
@@ -314,7 +314,7 @@ TEST_F(Handlers, FileNameBoxAllAndSliderPresses) {
     newFileString = "old";
     apptxt = "12";
     onClick(press(600, 520));
-    EXPECT_EQ(tabType, 2);
+    EXPECT_EQ(tabType, Typing::Name);
     EXPECT_EQ(apptxt, "");
     EXPECT_EQ(newFileString, "");
 
@@ -460,18 +460,18 @@ TEST_F(Handlers, DeleteRemovesOnlyAnExistingSelectedRow) {
     Capture out;
     for (const int bad : {noSelection, 3, 7, -1}) {
         curSelect = bad;
-        tabType = 0;
-        onKeyPressed(key(deleteKey));
+        tabType = Typing::Output;
+        onKeyPressed(key(sf::Keyboard::Delete));
         EXPECT_EQ(tabSpeaker.size(), 3u) << bad;
-        EXPECT_EQ(tabType, 0);
+        EXPECT_EQ(tabType, Typing::Output);
     }
     curSelect = 1;
     onKeyPressed(key(sf::Keyboard::A));
     EXPECT_EQ(tabSpeaker.size(), 3u);
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     EXPECT_EQ(tabSpeaker, (std::vector<nSpeaker>{{1, 1, 0, 0, 0}, {3, 3, 0, 0, 0}}));
     EXPECT_EQ(curSelect, noSelection);
-    EXPECT_EQ(tabType, 3);
+    EXPECT_EQ(tabType, Typing::None);
     tabId = 0;
     typeText("9");
     EXPECT_EQ(tabSpeaker[0].sortie, 1);
@@ -501,7 +501,7 @@ TEST_F(Handlers, WheelScrollsOneRowPerNotchWithinTheTable) {
 
 TEST_F(Handlers, TypingIntoCellsRenumbersAtEveryKeystroke) {
     tabSpeaker = {{1, 1, 0, 0, 0}, {2, 2, 0, 0, 0}};
-    tabType = 0;
+    tabType = Typing::Output;
     tabId = 1;
     apptxt.clear();
     typeText("1");
@@ -520,7 +520,7 @@ TEST_F(Handlers, TypingIntoCellsRenumbersAtEveryKeystroke) {
     EXPECT_EQ(tabSpeaker[1].sortie, 1);
     typeText("x");
     EXPECT_EQ(tabSpeaker[1].sortie, 1);
-    tabType = 1;
+    tabType = Typing::Channel;
     apptxt = "99999999999";
     typeText("9");
     EXPECT_EQ(tabSpeaker[1].canal, 2);
@@ -579,7 +579,7 @@ TEST_F(Handlers, SelectionsPastTheEndAreDrawnAndHandledSafely) {
     newBoxPlan = {{550, 225}};
     createContentDraw(target);
     Capture out;
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     typeText("5");
     onMouseMove(motion(800, 200));
     EXPECT_EQ(tabSpeaker.size(), 1u);
@@ -592,9 +592,9 @@ TEST_F(Handlers, TypingGoesWhereTheUserClickedLastAndNowhereAfterAnotherClick) {
     tabSpeaker = {{1, 1, 0.25f, 0.5f, 0}, {2, 2, 0, 0, 0}};
     Capture out;
     onClick(press(770, 565)); // output of row 0
-    EXPECT_EQ(tabType, typingOutput);
+    EXPECT_EQ(tabType, Typing::Output);
     onClick(press(800, 486)); // the X field: the selected row's X
-    EXPECT_EQ(tabType, typingFieldX);
+    EXPECT_EQ(tabType, Typing::FieldX);
     typeText("10");
     EXPECT_EQ(tabSpeaker[0].sortie, 1);
     onKeyPressed(key(sf::Keyboard::Enter));
@@ -603,19 +603,19 @@ TEST_F(Handlers, TypingGoesWhereTheUserClickedLastAndNowhereAfterAnotherClick) {
     typeText("\b\b-0.5");
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(tabSpeaker[0].y, -0.5f);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(coordXString, "-0.500");
 
     // A click on nothing that takes text ends the typing: the slider, a sort
     // arrow, the room drawing, the 3D button.
     for (const auto& [x, y] : {std::pair{1008, 570}, {778, 535}, {300, 300}, {600, 600}}) {
         onClick(press(770, 589)); // output of row 1
-        ASSERT_EQ(tabType, typingOutput);
+        ASSERT_EQ(tabType, Typing::Output);
         onClick(press(x, y));
         onButtonReleased();
         typeText("7");
         EXPECT_EQ(tabSpeaker[1].sortie, 2) << x << "," << y;
-        EXPECT_EQ(tabType, typingNone);
+        EXPECT_EQ(tabType, Typing::None);
     }
     // Nothing is typed at start either.
     resetEditorModel();
@@ -655,7 +655,7 @@ TEST_F(Handlers, TypedCoordinatesTakeEnterAndEscapeLeavesTheCellAsItWas) {
     onKeyPressed(key(sf::Keyboard::Escape));
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(tabSpeaker[0].y, 0.75f);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     // The output cell and the name are restored by Escape too.
     onClick(press(770, 565));
     typeText("42");
@@ -697,7 +697,7 @@ TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
     // The Y field without a selected speaker chooses (or makes) the plane itself.
     curSelect = noSelection;
     onClick(press(900, 486));
-    EXPECT_EQ(tabType, typingFieldY);
+    EXPECT_EQ(tabType, Typing::FieldY);
     typeText("0.5");
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(planActif, 0.5f);
@@ -705,7 +705,7 @@ TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
     EXPECT_EQ(coordYString, "0.500");
     // X and Z need one.
     onClick(press(800, 486));
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
@@ -746,7 +746,7 @@ TEST_F(Handlers, AfterADeletionTheFieldsNoLongerShowTheDeletedSpeaker) {
     onClick(press(800, 200));
     onButtonReleased();
     EXPECT_FALSE(coordXString.empty());
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_EQ(coordXString, "");
     EXPECT_EQ(coordZString, "");

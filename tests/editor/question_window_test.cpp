@@ -97,7 +97,7 @@ TEST_F(Asking, WithoutANameTheSaveAnswerLeadsToTypingOne) {
     EXPECT_NE(askedQuestion().text.find("n'a pas de nom"), std::string::npos);
     answer(Answer::Save);
     EXPECT_EQ(windowCalls, (std::vector<WindowCall>{asks, answered})); // not closed
-    EXPECT_EQ(tabType, typingName);
+    EXPECT_EQ(tabType, Typing::Name);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
