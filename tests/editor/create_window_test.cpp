@@ -4,6 +4,7 @@
 #include "editor/plan_mapping.h"
 #include "editor/startup.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/events.h"
 
 #include "common/status_line.h"
 
@@ -16,45 +17,9 @@ namespace {
 using Handlers = EditorHomeTest;
 using Action = CreateAction;
 
-sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e{};
-    e.type = sf::Event::MouseButtonPressed;
-    e.mouseButton = {button, x, y};
-    return e;
-}
-
-sf::Event motion(int x, int y) {
-    sf::Event e{};
-    e.type = sf::Event::MouseMoved;
-    e.mouseMove = {x, y};
-    return e;
-}
-
-sf::Event key(int code) {
-    sf::Event e{};
-    e.type = sf::Event::KeyPressed;
-    e.key.code = static_cast<sf::Keyboard::Key>(code);
-    return e;
-}
-
-sf::Event text(sf::Uint32 c) {
-    sf::Event e{};
-    e.type = sf::Event::TextEntered;
-    e.text.unicode = c;
-    return e;
-}
-
-sf::Event wheel(float delta, int x = 850, int y = 600,
-                sf::Mouse::Wheel which = sf::Mouse::VerticalWheel) {
-    sf::Event e{};
-    e.type = sf::Event::MouseWheelScrolled;
-    e.mouseWheelScroll = {which, delta, x, y};
-    return e;
-}
-
 void typeText(const std::string& s) {
     for (char c : s)
-        tableauTxtS(text(static_cast<unsigned char>(c)));
+        tableauTxtS(typed(static_cast<unsigned char>(c)));
 }
 
 std::string fixed(float v) {
@@ -391,21 +356,21 @@ TEST_F(Handlers, CursorDragFollowsThePointerInsideItsColumn) {
     Capture out;
     onClick(press(560, 450));
     ASSERT_TRUE(flagCurseurV);
-    onMouseMove(motion(560, 100));
+    onMouseMove(moved(560, 100));
     EXPECT_EQ(curseurValue, 345);
     EXPECT_EQ(out.lines().back(), "mouse y: 100");
-    onMouseMove(motion(620, 200)); // beside the column: paused
+    onMouseMove(moved(620, 200)); // beside the column: paused
     EXPECT_EQ(curseurValue, 345);
-    onMouseMove(motion(560, 18));
+    onMouseMove(moved(560, 18));
     EXPECT_EQ(curseurValue, 345);
-    onMouseMove(motion(560, 19));
+    onMouseMove(moved(560, 19));
     EXPECT_EQ(curseurValue, 426);
-    onMouseMove(motion(560, 444));
+    onMouseMove(moved(560, 444));
     EXPECT_EQ(curseurValue, 1);
-    onMouseMove(motion(560, 445));
+    onMouseMove(moved(560, 445));
     EXPECT_EQ(curseurValue, 1);
     flagCurseurV = false;
-    onMouseMove(motion(560, 200));
+    onMouseMove(moved(560, 200));
     EXPECT_EQ(curseurValue, 1);
 }
 
@@ -415,13 +380,13 @@ TEST_F(Handlers, ADraggedSpeakerFollowsSmallStepsAndStopsAtTheEdge) {
     onClick(press(800, 200));
     ASSERT_EQ(tabSpeaker.size(), 1u);
     for (int x = 810; x <= 1050; x += 10)
-        onMouseMove(motion(x, 200));
-    onMouseMove(motion(1053, 200));
+        onMouseMove(moved(x, 200));
+    onMouseMove(moved(1053, 200));
     EXPECT_EQ(tabSpeaker[0].x, 1);
     EXPECT_EQ(coordZString, "1.000");
     // Released, the speaker stays.
     flagObjActif = false;
-    onMouseMove(motion(1040, 230));
+    onMouseMove(moved(1040, 230));
     EXPECT_EQ(tabSpeaker[0].x, 1);
     EXPECT_EQ(tabSpeaker[0].y, planFromPixel(800, 200).y);
 }
@@ -429,15 +394,15 @@ TEST_F(Handlers, ADraggedSpeakerFollowsSmallStepsAndStopsAtTheEdge) {
 TEST_F(Handlers, SliderDragSnapsAndStaysOnItsTrack) {
     Capture out;
     onClick(press(1008, 560));
-    onMouseMove(motion(1008, 561)); // a top of 555 snaps back
+    onMouseMove(moved(1008, 561)); // a top of 555 snaps back
     EXPECT_EQ(sliderTop, 554);
     EXPECT_EQ(offsetTableau, 0);
-    onMouseMove(motion(1008, 563)); // 556
+    onMouseMove(moved(1008, 563)); // 556
     EXPECT_EQ(sliderTop, 556);
     EXPECT_EQ(offsetTableau, 2);
     // The thumb follows the pointer in steps, down past the end of the track...
     for (int y = 563 + 9; y < 900; y += 9) {
-        onMouseMove(motion(1008, y));
+        onMouseMove(moved(1008, y));
         ASSERT_NE(offsetTableau, 1);
     }
     EXPECT_EQ(sliderTop, 804);
@@ -446,12 +411,12 @@ TEST_F(Handlers, SliderDragSnapsAndStaysOnItsTrack) {
     flagSlider = false;
     onClick(press(1008, 830));
     for (int y = 830 - 9; y > 400; y -= 9) {
-        onMouseMove(motion(1008, y));
+        onMouseMove(moved(1008, y));
         ASSERT_NE(offsetTableau, 1) << y;
     }
     EXPECT_EQ(sliderTop, 554);
     EXPECT_EQ(offsetTableau, 0);
-    onMouseMove(motion(1000, 570)); // beside the thumb: nothing
+    onMouseMove(moved(1000, 570)); // beside the thumb: nothing
     EXPECT_EQ(offsetTableau, 0);
 }
 
@@ -481,14 +446,14 @@ TEST_F(Handlers, DeleteRemovesOnlyAnExistingSelectedRow) {
 
 TEST_F(Handlers, WheelScrollsOneRowPerNotchWithinTheTable) {
     tabSpeaker.assign(3, nSpeaker{});
-    mouseWheel(wheel(1));
+    mouseWheel(wheel(1, 850, 600));
     EXPECT_EQ(offsetTableau, 0);
     EXPECT_EQ(sliderTop, 554);
     for (int i = 0; i < 5; ++i)
-        mouseWheel(wheel(-1));
+        mouseWheel(wheel(-1, 850, 600));
     EXPECT_EQ(offsetTableau, 3);
     EXPECT_EQ(sliderTop, 557);
-    mouseWheel(wheel(1));
+    mouseWheel(wheel(1, 850, 600));
     EXPECT_EQ(offsetTableau, 2);
     EXPECT_EQ(sliderTop, 556);
     mouseWheel(wheel(-1, 754, 600));
@@ -527,7 +492,7 @@ TEST_F(Handlers, TypingIntoCellsRenumbersAtEveryKeystroke) {
     apptxt.clear();
     typeText("-4");
     EXPECT_EQ(tabSpeaker[1].canal, -4);
-    tableauTxtS(text(0xe9)); // not ASCII: ignored
+    tableauTxtS(typed(0xe9)); // not ASCII: ignored
     EXPECT_EQ(apptxt, "-4");
 
     const std::vector<nSpeaker> before = tabSpeaker;
@@ -564,7 +529,7 @@ TEST_F(Handlers, ResizingScalesFromTheStartSize) {
     EXPECT_EQ(out.lines().back(), " scaleX 0.952381 scaleY 0.945626");
     // The cursor drag follows the new height.
     flagCurseurV = true;
-    onMouseMove(motion(560, 100));
+    onMouseMove(moved(560, 100));
     EXPECT_EQ(curseurValue, 322);
 }
 
@@ -581,7 +546,7 @@ TEST_F(Handlers, SelectionsPastTheEndAreDrawnAndHandledSafely) {
     Capture out;
     onKeyPressed(key(sf::Keyboard::Delete));
     typeText("5");
-    onMouseMove(motion(800, 200));
+    onMouseMove(moved(800, 200));
     EXPECT_EQ(tabSpeaker.size(), 1u);
 }
 
@@ -764,14 +729,14 @@ TEST_F(Handlers, ShiftPutsPlacementsAndDragsOnTheGridLines) {
     // The pressed speaker follows the pointer, even where the grid puts it
     // away from under the pointer.
     for (int x = 870; x <= 960; x += 15)
-        onMouseMove(motion(x, 260));
+        onMouseMove(moved(x, 260));
     EXPECT_EQ(tabSpeaker[0].x, 0.6f);
     EXPECT_EQ(tabSpeaker[0].y, 0.2f);
     sf::Event up{};
     up.type = sf::Event::KeyReleased;
     up.key.code = sf::Keyboard::LShift;
     onKeyReleased(up);
-    onMouseMove(motion(950, 260));
+    onMouseMove(moved(950, 260));
     EXPECT_NEAR(tabSpeaker[0].x, 0.535354f, 1e-5);
     onButtonReleased();
     onClick(press(700, 100)); // without Shift: where pressed
