@@ -12,6 +12,8 @@
 
 namespace {
 
+using EditorJourney = EditorSession;
+
 // Colours of the images, from their sources.
 const Rgb boxArrowCell{223, 230, 234}; // a plane box's arrow column
 
@@ -61,18 +63,11 @@ float planY(int py) {
     return 2.0f / 405 * (static_cast<float>(py) - 31) - 1;
 }
 
-TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
+TEST_F(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
     {
-        Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-        const auto found = screen.findWindow(editorTitle, editor.pid());
-        ASSERT_TRUE(found) << editor.err();
-        const Window w = *found;
-        screen.move(w, 0, 0);
-        ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+        ASSERT_TRUE(start());
+        Program& editor = run->program;
+        const Window w = *run->window;
 
         // A right press on the height cursor makes a plane: its box covers the cursor's field.
         EXPECT_EQ(screen.pixel(w, 606, 443), (Rgb{255, 255, 255}));
@@ -176,12 +171,9 @@ TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
     EXPECT_TRUE(compiled.ok) << compiled.output;
 
     // A new editor reads the layout back: its planes, its speakers, its table.
-    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-    const auto found = screen.findWindow(editorTitle, editor.pid());
-    ASSERT_TRUE(found) << editor.err();
-    const Window w = *found;
-    screen.move(w, 0, 0);
-    ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     leftClick(screen, editor, w, 600, 520);
     screen.type(w, "salle");
     std::size_t mark = editor.out().size();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,6 +36,24 @@ struct EditorRun {
     }
     Program program;
     std::optional<Window> window;
+};
+
+// One test's editor on a fresh installation: fill its layouts' directory,
+// then start it.
+class EditorSession : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(screen.ok()) << "no display"; }
+    // A new editor, the one before gone; true once its window is drawn.
+    ::testing::AssertionResult start() {
+        run.reset();
+        run = std::make_unique<EditorRun>(screen, inst);
+        if (run->window) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << run->program.err();
+    }
+    Desktop screen;
+    Installation inst;
+    const std::string dsp = inst.home() + "/orvilo/DSP/"; // the layouts' directory
+    std::unique_ptr<EditorRun> run;
 };
 
 template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
