@@ -36,50 +36,27 @@ std::vector<Action> at(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
     return createActionsAt(press(x, y, button).mouseButton);
 }
 
-// Inclusive pixel bounds of every rule in the start-up layout, with one plane
-// box at (550, 100), the cursor at offset 0 and the slider thumb at 554.
-struct RuleCase {
-    Action action;
-    int x0, x1, y0, y1;
-    sf::Mouse::Button button;
+// Inclusive pixel bounds of the rules that follow the model, in the start-up
+// layout with one plane box at (550, 100), the cursor at offset 0 and the
+// slider thumb at 554; the other rules hold on their fixed zones.
+const std::pair<Action, ClickZone> movingZones[] = {
+    {Action::ChoosePlane, {551, 614, 101, 164}},  {Action::CursorDrag, {531, 614, 440, 480}},
+    {Action::NewPlane, {531, 614, 440, 480}},     {Action::Speaker, {635, 1053, 20, 447}},
+    {Action::SliderDrag, {1001, 1015, 555, 593}},
 };
 
-const RuleCase ruleCases[] = {
-    {Action::ChoosePlane, 551, 614, 101, 164, sf::Mouse::Left},
-    {Action::CursorDrag, 531, 614, 440, 480, sf::Mouse::Left},
-    {Action::NewPlane, 531, 614, 440, 480, sf::Mouse::Right},
-    {Action::Speaker, 635, 1053, 20, 447, sf::Mouse::Left},
-    {Action::CellS, 755, 785, 557, 841, sf::Mouse::Left},
-    {Action::CellC, 787, 817, 557, 841, sf::Mouse::Left},
-    {Action::CellX, 819, 875, 557, 841, sf::Mouse::Left},
-    {Action::CellY, 877, 933, 557, 841, sf::Mouse::Left},
-    {Action::CellZ, 935, 991, 557, 841, sf::Mouse::Left},
-    {Action::FileName, 541, 739, 513, 533, sf::Mouse::Left},
-    {Action::RenumS, 587, 689, 687, 709, sf::Mouse::Left},
-    {Action::RenumC, 587, 689, 717, 739, sf::Mouse::Left},
-    {Action::SortSa, 775, 781, 531, 539, sf::Mouse::Left},
-    {Action::SortSd, 775, 781, 541, 549, sf::Mouse::Left},
-    {Action::SortCa, 811, 817, 531, 539, sf::Mouse::Left},
-    {Action::SortCd, 811, 817, 541, 549, sf::Mouse::Left},
-    {Action::SortZs, 921, 929, 531, 539, sf::Mouse::Left},
-    {Action::SortZd, 921, 929, 541, 549, sf::Mouse::Left},
-    {Action::Save, 677, 695, 475, 497, sf::Mouse::Left},
-    {Action::Open, 645, 667, 475, 497, sf::Mouse::Left},
-    {Action::Faust, 705, 727, 475, 497, sf::Mouse::Left},
-    {Action::All, 566, 579, 481, 493, sf::Mouse::Left},
-    {Action::Numbers, 608, 621, 481, 493, sf::Mouse::Left},
-    {Action::FieldX, 781, 831, 476, 498, sf::Mouse::Left},
-    {Action::StepUpX, 833, 843, 476, 489, sf::Mouse::Left},
-    {Action::StepDownX, 833, 843, 490, 498, sf::Mouse::Left},
-    {Action::FieldY, 881, 931, 476, 498, sf::Mouse::Left},
-    {Action::StepUpY, 933, 943, 476, 489, sf::Mouse::Left},
-    {Action::StepDownY, 933, 943, 490, 498, sf::Mouse::Left},
-    {Action::FieldZ, 981, 1031, 476, 498, sf::Mouse::Left},
-    {Action::StepUpZ, 1033, 1043, 476, 489, sf::Mouse::Left},
-    {Action::StepDownZ, 1033, 1043, 490, 498, sf::Mouse::Left},
-    {Action::SliderDrag, 1001, 1015, 555, 593, sf::Mouse::Left},
-    {Action::View3D, 571, 703, 546, 665, sf::Mouse::Left},
-};
+ClickZone boundsOf(const CreateControl& control) {
+    if (control.area == Area::Fixed) return control.zone;
+    for (const auto& [action, zone] : movingZones)
+        if (action == control.action) return zone;
+    ADD_FAILURE() << "no bounds for " << static_cast<int>(control.action);
+    return {};
+}
+
+// The right button makes planes; the 3D button takes any (below); the rest, the left one.
+sf::Mouse::Button buttonOf(Action action) {
+    return action == Action::NewPlane ? sf::Mouse::Right : sf::Mouse::Left;
+}
 
 // Rules that need an active plane, and how many speakers besides.
 const Action needPlane[] = {Action::Speaker, Action::CellS,  Action::CellC,  Action::CellX,
@@ -91,27 +68,30 @@ TEST_F(Handlers, EveryClickRuleHoldsOnItsEdgesItsButtonAndItsCondition) {
     newPlan = {0.5f};
     newBoxPlan = {{550, 100}};
     tabSpeaker = {{1, 1, 0, 0, 0.5f}, {2, 2, 0, 0, 0.5f}};
-    for (const RuleCase& c : ruleCases) {
-        SCOPED_TRACE(static_cast<int>(c.action));
+    for (const CreateControl& control : createControls) {
+        SCOPED_TRACE(static_cast<int>(control.action));
+        const ClickZone c = boundsOf(control);
+        const Action action = control.action;
+        const sf::Mouse::Button button = buttonOf(action);
         const int mx = (c.x0 + c.x1) / 2, my = (c.y0 + c.y1) / 2;
         for (const bool plane : {true, false}) {
             planActif = plane ? 0.5f : noPlane;
-            const bool needs = std::find(std::begin(needPlane), std::end(needPlane), c.action) !=
+            const bool needs = std::find(std::begin(needPlane), std::end(needPlane), action) !=
                                std::end(needPlane);
             const bool expected = plane || !needs;
             for (const auto& [x, y] :
                  {std::pair{c.x0, c.y0}, {c.x1, c.y0}, {c.x0, c.y1}, {c.x1, c.y1}, {mx, my}})
-                EXPECT_EQ(has(at(x, y, c.button), c.action), expected) << x << "," << y;
+                EXPECT_EQ(has(at(x, y, button), action), expected) << x << "," << y;
         }
         planActif = 0.5f;
         for (const auto& [x, y] :
              {std::pair{c.x0 - 1, my}, {c.x1 + 1, my}, {mx, c.y0 - 1}, {mx, c.y1 + 1}})
-            EXPECT_FALSE(has(at(x, y, c.button), c.action)) << x << "," << y;
+            EXPECT_FALSE(has(at(x, y, button), action)) << x << "," << y;
         // The 3D button takes every button; the right button also makes planes; nothing else.
         for (const sf::Mouse::Button other :
              {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle, sf::Mouse::XButton1}) {
-            const bool takes = c.action == Action::View3D || other == c.button;
-            EXPECT_EQ(has(at(mx, my, other), c.action), takes) << other;
+            const bool takes = action == Action::View3D || other == button;
+            EXPECT_EQ(has(at(mx, my, other), action), takes) << other;
         }
         // Resting there names it: a tip on each edge, the same over the whole zone.
         const std::string tip = createTipAt(mx, my);
