@@ -109,6 +109,16 @@ inline void pressKey(Desktop& screen, Program& p, Window w, const std::string& k
 }
 constexpr int keyEnter = 58, keyEscape = 36, keyDelete = 66, keyN = 13; // sf::Keyboard codes
 
+// The pressed pointer moved from (x, y) in ten steps of (dx, dy), slowly
+// enough for each move to reach the editor, then released.
+inline void dragInSteps(Desktop& screen, Window w, int x, int y, int dx, int dy) {
+    for (int i = 1; i <= 10; ++i) {
+        screen.pointer(w, x + dx * i, y + dy * i);
+        std::this_thread::sleep_for(10ms);
+    }
+    screen.release();
+}
+
 // The layout name typed into its box.
 inline void typeName(Desktop& screen, Program& p, Window w, const std::string& name) {
     leftClick(screen, p, w, fileBoxX, fileBoxY);

@@ -44,11 +44,7 @@ TEST_F(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
     // The second speaker dragged: one step.
     std::size_t mark = editor.out().size();
     screen.press(w, 800, 200);
-    for (int i = 1; i <= 10; ++i) {
-        screen.pointer(w, 800 + 8 * i, 200 + 4 * i);
-        std::this_thread::sleep_for(10ms);
-    }
-    screen.release();
+    dragInSteps(screen, w, 800, 200, 8, 4);
     ASSERT_TRUE(waitLineAfter(editor, mark, "Window Dessus mouse x: 880"));
     EXPECT_EQ(screen.waitPixel(w, 874, 231, speakerCabinet), speakerCabinet);
 
