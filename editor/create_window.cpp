@@ -288,8 +288,8 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
 // ---- Drags ----
 
 constexpr float sliderMax = 804, sliderTrackEnd = 844;
-constexpr int sliderSnap =
-    static_cast<int>(sliderMin) + 1; // a top this close to the start snaps to it
+// A top this close to the start snaps to it.
+constexpr int sliderSnap = static_cast<int>(sliderMin) + 1;
 
 void dragCursor(int x, int y) {
     const float h = static_cast<float>(static_cast<int>(winCreateHeight) / 2);
@@ -498,10 +498,14 @@ void onEventResized(sf::Event event) {
     std::cout << " scaleX " << scaleX << " scaleY " << scaleY << std::endl;
 }
 
+namespace {
+constexpr ClickZone wheelZone{755, 993, 531, 841}; // the table's columns and rows
+} // namespace
+
 void mouseWheel(sf::Event event) {
     const sf::Event::MouseWheelScrollEvent& wheel = event.mouseWheelScroll;
     if (wheel.wheel != sf::Mouse::VerticalWheel) return;
-    if (!ClickZone{755, 993, 531, 841}.contains(wheel.x, wheel.y)) return;
+    if (!wheelZone.contains(wheel.x, wheel.y)) return;
     if (wheel.delta == 1) {
         if (offsetTableau > 0) {
             --offsetTableau;
