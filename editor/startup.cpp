@@ -48,7 +48,7 @@ struct Placed {
     sf::Sprite* sprite;
     sf::Vector2f position;
 };
-// The drawing places the others every frame.
+// Sprites that stay where start-up puts them; the drawing places the others.
 const Placed placed[] = {
     {&fond3D2, {0, 450}},
     {&dtexture, {540, 510}},
