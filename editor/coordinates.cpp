@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -93,4 +94,10 @@ std::optional<float> adjacentPlane(float height, int direction) {
         if (beyond && (!best || (direction > 0 ? h < *best : h > *best))) best = h;
     }
     return best;
+}
+
+std::string fixed3(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    return text;
 }

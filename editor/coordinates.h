@@ -2,6 +2,7 @@
 // Coordinates typed or stepped by the user, and the plane a height joins.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The axes as the user names them: X is a speaker's y, Y its height z, Z its x.
@@ -26,3 +27,6 @@ float steppedCoordinate(float value, int direction);
 
 // The nearest plane height above (direction 1) or below (-1) a height.
 std::optional<float> adjacentPlane(float height, int direction);
+
+// A coordinate or a height as the editor shows it: three decimals.
+std::string fixed3(float value);

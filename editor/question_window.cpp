@@ -57,7 +57,7 @@ void openTyped() {
 bool saveUnsaved() {
     const std::string name = saveName();
     if (name.empty()) {
-        tabType = typingName;
+        tabType = Typing::Name;
         apptxt.clear();
         newFileString.clear();
         showStatus("Tapez le nom de la disposition, puis cliquez sur Enregistrer.",

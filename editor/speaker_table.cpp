@@ -7,22 +7,22 @@
 #include <cstdint>
 #include <iostream>
 
-bool comparareSortd(nSpeaker a, nSpeaker b) {
+bool byOutputAscending(nSpeaker a, nSpeaker b) {
     return a.sortie < b.sortie;
 }
-bool comparareSorta(nSpeaker a, nSpeaker b) {
+bool byOutputDescending(nSpeaker a, nSpeaker b) {
     return a.sortie > b.sortie;
 }
-bool comparareCanald(nSpeaker a, nSpeaker b) {
+bool byChannelAscending(nSpeaker a, nSpeaker b) {
     return a.canal < b.canal;
 }
-bool comparareCanala(nSpeaker a, nSpeaker b) {
+bool byChannelDescending(nSpeaker a, nSpeaker b) {
     return a.canal > b.canal;
 }
-bool comparares(nSpeaker a, nSpeaker b) {
+bool byHeightAscending(nSpeaker a, nSpeaker b) {
     return a.z < b.z;
 }
-bool comparared(nSpeaker a, nSpeaker b) {
+bool byHeightDescending(nSpeaker a, nSpeaker b) {
     return a.z > b.z;
 }
 
@@ -46,22 +46,22 @@ std::int32_t stored(std::int64_t n) {
 } // namespace
 
 void triTableauSa() {
-    sortTable(comparareSortd);
+    sortTable(byOutputAscending);
 }
 void triTableauSd() {
-    sortTable(comparareSorta);
+    sortTable(byOutputDescending);
 }
 void triTableauCa() {
-    sortTable(comparareCanald);
+    sortTable(byChannelAscending);
 }
 void triTableauCd() {
-    sortTable(comparareCanala);
+    sortTable(byChannelDescending);
 }
 void triTableauZs() {
-    sortTable(comparares);
+    sortTable(byHeightAscending);
 }
 void triTableauZd() {
-    sortTable(comparared);
+    sortTable(byHeightDescending);
 }
 
 void tableauRenumS(int start) {

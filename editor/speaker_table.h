@@ -3,13 +3,13 @@
 
 #include "editor/speaker.h"
 
-// The names pair crosswise: the ones ending in d sort ascending, those in a descending.
-bool comparareSortd(nSpeaker a, nSpeaker b);  // a.sortie < b.sortie
-bool comparareSorta(nSpeaker a, nSpeaker b);  // a.sortie > b.sortie
-bool comparareCanald(nSpeaker a, nSpeaker b); // a.canal < b.canal
-bool comparareCanala(nSpeaker a, nSpeaker b); // a.canal > b.canal
-bool comparares(nSpeaker a, nSpeaker b);      // a.z < b.z
-bool comparared(nSpeaker a, nSpeaker b);      // a.z > b.z
+// Orders for std::sort: true when a comes before b.
+bool byOutputAscending(nSpeaker a, nSpeaker b);   // a.sortie < b.sortie
+bool byOutputDescending(nSpeaker a, nSpeaker b);  // a.sortie > b.sortie
+bool byChannelAscending(nSpeaker a, nSpeaker b);  // a.canal < b.canal
+bool byChannelDescending(nSpeaker a, nSpeaker b); // a.canal > b.canal
+bool byHeightAscending(nSpeaker a, nSpeaker b);   // a.z < b.z
+bool byHeightDescending(nSpeaker a, nSpeaker b);  // a.z > b.z
 
 // Only the order changes; curSelect keeps its index, equal keys no defined order.
 void triTableauSa(); // by output, ascending

@@ -2,6 +2,7 @@
 
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "editor/create_controls.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
 
@@ -13,48 +14,62 @@ struct Image {
     const char* file;
     sf::Texture* texture;
     bool smooth;
-    std::vector<std::pair<sf::Sprite*, sf::Vector2f>> sprites;
+    std::vector<sf::Sprite*> sprites;
 };
 
-// Load order; nothing after a missing file is tried.
+// Load order; nothing after a missing file is tried. The controls' pictures
+// are placed from their table, the others here.
 const Image images[] = {
-    {"pelmoraCreateb.png", &imageF1, false, {{&fond3D2, {0, 450}}}},
-    {"curseurV.png", &imageF2, false, {{&curseurV, {0, 0}}}},
-    {"saisie.png",
-     &imageF3,
-     false,
-     {{&coordXbox, {780, 475}},
-      {&coordYbox, {880, 475}},
-      {&coordZbox, {980, 475}},
-      {&nbox, {0, 0}}}},
-    {"rightRed.png", &imageF4, false, {{&rightRed, {0, 0}}}},
-    {"speaker.png", &imageF5, false, {{&speaker, {0, 0}}}},
-    {"open.png", &imageF6, false, {{&fileOpen, {644, 474}}}},
-    {"floppy.png", &imageF7, false, {{&fileSave, {674, 474}}}},
-    {"faustide.png", &imageF8, false, {{&faustIde, {704, 474}}}},
-    {"bNoSelect.png", &imageF9, false, {{&overAll, {564, 477}}, {&overNumeros, {606, 477}}}},
+    {"pelmoraCreateb.png", &imageF1, false, {&fond3D2}},
+    {"curseurV.png", &imageF2, false, {&curseurV}},
+    {"saisie.png", &imageF3, false, {&coordXbox, &coordYbox, &coordZbox, &nbox}},
+    {"rightRed.png", &imageF4, false, {&rightRed}},
+    {"speaker.png", &imageF5, false, {&speaker}},
+    {"open.png", &imageF6, false, {&fileOpen}},
+    {"floppy.png", &imageF7, false, {&fileSave}},
+    {"faustide.png", &imageF8, false, {&faustIde}},
+    {"bNoSelect.png", &imageF9, false, {&overAll, &overNumeros}},
     {"bselect.png", &imageF10, false, {}},
-    {"repere3d.png", &imageF11, false, {{&repere1, {570, 552}}}},
-    {"bvide.png", &imageF12, false, {{&boutonV, {584, 684}}, {&boutonV2, {584, 714}}}},
-    {"triTop.png", &imageF13, false, {{&triTop, {920, 532}}}},
-    {"triBot.png", &imageF14, false, {{&triBot, {920, 542}}}},
-    {"saisie3.png", &imageF15, false, {{&file, {540, 510}}}},
-    {"g7002.png", &imageF16, false, {{&dtexture, {540, 510}}}},
+    {"repere3d.png", &imageF11, false, {&repere1}},
+    {"bvide.png", &imageF12, false, {&boutonV, &boutonV2}},
+    {"triTop.png", &imageF13, false, {&triTop}},
+    {"triBot.png", &imageF14, false, {&triBot}},
+    {"saisie3.png", &imageF15, false, {&file}},
+    {"g7002.png", &imageF16, false, {&dtexture}},
 };
 // Loaded once the rectangles are set up.
 const Image images3D[] = {
     {"grille3b.png", &grille3d, true, {}},
-    {"sphereRot.png", &repere, true, {{&repere3D, {18, 620}}}},
-    {"repere2d72.png", &repere2, true, {{&repere2D, {18, 710}}}},
+    {"sphereRot.png", &repere, true, {&repere3D}},
+    {"repere2d72.png", &repere2, true, {&repere2D}},
+};
+
+struct Placed {
+    sf::Sprite* sprite;
+    sf::Vector2f position;
+};
+// Sprites that stay where start-up puts them; the drawing places the others.
+const Placed placed[] = {
+    {&fond3D2, {0, 450}},
+    {&dtexture, {540, 510}},
+    {&repere3D, {18, 620}},
+    {&repere2D, {18, 710}},
 };
 
 bool load(const Image& image) {
     if (!loadGuiTexture(*image.texture, defGui, image.file, image.smooth)) return false;
-    for (const auto& [sprite, position] : image.sprites) {
+    for (sf::Sprite* sprite : image.sprites)
         sprite->setTexture(*image.texture, true);
-        sprite->setPosition(position);
-    }
     return true;
+}
+
+void placeSprites() {
+    for (const Placed& p : placed)
+        p.sprite->setPosition(p.position);
+    for (const CreateControl& c : createControls) {
+        if (c.picture.sprite) c.picture.sprite->setPosition(c.picture.place);
+        if (c.label.text) c.label.text->setPosition(c.label.place);
+    }
 }
 
 const sf::Color white(255, 255, 255, 255);
@@ -64,7 +79,7 @@ struct TextSetup {
     sf::Text* text;
     sf::String string;
     sf::Color colour;
-    sf::Vector2f position;
+    sf::Vector2f position; // a control's label: from the table of controls
 };
 
 void setupTexts() {
@@ -72,14 +87,14 @@ void setupTexts() {
         {&newFile, "", black, {732, 518}},
         {&txtCvalue, "", black, {0, 0}},
         {&txtBoxvalue, "", black, {0, 0}},
-        {&coordXlab, "X", white, {760, 477}},
-        {&coordYlab, "Y", white, {860, 477}},
-        {&coordZlab, "Z", white, {960, 477}},
+        {&coordXlab, "X", white, {}},
+        {&coordYlab, "Y", white, {}},
+        {&coordZlab, "Z", white, {}},
         {&coordXtxt, "", black, {0, 0}},
         {&coordYtxt, "", black, {0, 0}},
         {&coordZtxt, "", black, {0, 0}},
-        {&labelOverAll, "All", white, {540, 477}},
-        {&labelNumeros, L"N°", white, {586, 477}},
+        {&labelOverAll, "All", white, {}},
+        {&labelNumeros, L"N°", white, {}},
         {&titreTableau, L"Coordonnées Cartésiennes", black, {798, 508}},
         {&tableauS, "S", black, {764, 533}},
         {&tableauC, "C", black, {796, 533}},
@@ -88,8 +103,8 @@ void setupTexts() {
         {&tableauZ, "Z", black, {956, 533}},
         {&tableauXb, "-X", white, {0, 0}},
         {&tableauZb, "-Z", black, {0, 0}},
-        {&boutonTxt, "Renum. Sorties", black, {592, 686}},
-        {&boutonTxt2, "Renum. Canaux", black, {592, 716}},
+        {&boutonTxt, "Renum. Sorties", black, {}},
+        {&boutonTxt2, "Renum. Canaux", black, {}},
         {&tableauValue, "", black, {0, 0}},
         {&txtStatus, "", white, {0, 0}},
         {&txtTip, "", black, {0, 0}},
@@ -121,7 +136,12 @@ void setupRectangles() {
         {&sTableau4, panelColour, black, 1, {}, {58, 24}},
         {&sTableau5, panelColour, black, 1, {}, {32, 24}},
         {&sTableauFslider, panelColour, black, 1, {998, 552}, {20, 288}},
-        {&sTableauSlider, sf::Color(158, 167, 171, 255), black, 1, {1000, 554}, {16, 40}},
+        {&sTableauSlider,
+         sf::Color(158, 167, 171, 255),
+         black,
+         1,
+         {1000, sliderMin},
+         {16, sliderHeight}},
         {&selectSpeaker, sf::Color(0, 0, 0, 0), black, 1, {}, {23, 23}},
         {&pSpeaker, white, white, 0, {}, {40, 80}},
         {&fNumero, white, sf::Color(43, 52, 64, 255), 1, {}, {}},
@@ -150,6 +170,7 @@ int quenlayStart(const CommandLine& args) {
     setupRectangles();
     for (const Image& image : images3D)
         if (!load(image)) return exitAssetMissing;
+    placeSprites();
     settings = contextSettings3D();
     init3D();
     return 0;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using EditorJourney = EditorSession;
+
 // Colours of the images, from their sources.
 const Rgb boxArrowCell{223, 230, 234}; // a plane box's arrow column
 
@@ -61,18 +63,11 @@ float planY(int py) {
     return 2.0f / 405 * (static_cast<float>(py) - 31) - 1;
 }
 
-TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
+TEST_F(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
     {
-        Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-        const auto found = screen.findWindow(editorTitle, editor.pid());
-        ASSERT_TRUE(found) << editor.err();
-        const Window w = *found;
-        screen.move(w, 0, 0);
-        ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+        ASSERT_TRUE(start());
+        Program& editor = run->program;
+        const Window w = *run->window;
 
         // A right press on the height cursor makes a plane: its box covers the cursor's field.
         EXPECT_EQ(screen.pixel(w, 606, 443), (Rgb{255, 255, 255}));
@@ -113,11 +108,7 @@ TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
         mark = editor.out().size();
         screen.press(w, 800, 200);
         ASSERT_TRUE(waitLineAfter(editor, mark, "curselect 1"));
-        for (int i = 1; i <= 10; ++i) {
-            screen.pointer(w, 800 + 8 * i, 200 + 4 * i);
-            std::this_thread::sleep_for(10ms);
-        }
-        screen.release();
+        dragInSteps(screen, w, 800, 200, 8, 4);
         EXPECT_TRUE(waitLineAfter(editor, mark, "Window Dessus mouse x: 880"));
         EXPECT_EQ(screen.waitPixel(w, 874, 231, speakerCabinet), speakerCabinet);
 
@@ -176,12 +167,9 @@ TEST(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
     EXPECT_TRUE(compiled.ok) << compiled.output;
 
     // A new editor reads the layout back: its planes, its speakers, its table.
-    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-    const auto found = screen.findWindow(editorTitle, editor.pid());
-    ASSERT_TRUE(found) << editor.err();
-    const Window w = *found;
-    screen.move(w, 0, 0);
-    ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     leftClick(screen, editor, w, 600, 520);
     screen.type(w, "salle");
     std::size_t mark = editor.out().size();

@@ -1,43 +1,22 @@
 // Layouts from other spatial-audio tools opened in the real editor, shared
 // outputs shown in orange and reported, and the JSON written back on save.
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/editor_session.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 namespace {
 
-constexpr const char* editorTitle = "Espace";
-const Rgb background{19, 37, 53};
+using EditorJson = EditorSession;
 
-// Clicks of the editor window, as laid out at its start-up size.
-constexpr int fileBoxX = 600, fileBoxY = 520;
-constexpr int saveX = 685, openX = 655, buttonsY = 485;
 constexpr int outputCellX0 = 760, outputCellX1 = 780; // left of the output column's anchor
 constexpr int firstRowY = 556, rowHeight = 24;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
-}
-
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
 }
 
 // Whether the output cell of a visible row shows a plainly orange stroke.
@@ -57,12 +36,6 @@ bool darkOutput(Desktop& screen, Window w, int row) {
     return false;
 }
 
-void typeName(Desktop& screen, Program& editor, Window w, const std::string& name) {
-    screen.click(w, fileBoxX, fileBoxY);
-    ASSERT_TRUE(editor.waitLine("mouse x: " + std::to_string(fileBoxX)));
-    screen.type(w, name);
-}
-
 // Four speakers at the corners (outputs 1, 2, 3, 3) and an imaginary one below.
 const char* quadJson = R"({
   "Name": "quad", "Description": "a square and a clash",
@@ -74,20 +47,13 @@ const char* quadJson = R"({
     {"Azimuth": -135, "Elevation": 0, "Radius": 2, "IsImaginary": false, "Channel": 3, "Gain": 1}
   ]}})";
 
-TEST(EditorJson, AJsonLayoutOpensShowsItsClashesAndIsSavedBothWays) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
+TEST_F(EditorJson, AJsonLayoutOpensShowsItsClashesAndIsSavedBothWays) {
     writeFile(dsp + "quad.json", quadJson);
     writeFile(dsp + "broken.json", R"({"LoudspeakerLayout": {"Loudspeakers": [)");
 
-    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-    const auto found = screen.findWindow(editorTitle, editor.pid());
-    ASSERT_TRUE(found) << editor.err();
-    const Window w = *found;
-    screen.move(w, 0, 0);
-    ASSERT_EQ(screen.waitPixel(w, 1040, 10, background), background);
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
 
     typeName(screen, editor, w, "quad");
     screen.click(w, openX, buttonsY);
@@ -118,8 +84,8 @@ TEST(EditorJson, AJsonLayoutOpensShowsItsClashesAndIsSavedBothWays) {
         return editor.err().find("Sortie 3 en double : lignes 3, 4\n") != std::string::npos;
     })) << editor.err();
     ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(dsp + "quad.html"); }));
-    EXPECT_EQ(readFile(dsp + "quad.spc"), "1,1,1,-1,0,\n2,2,1,1,0,\n3,3,-1,-1,0,\n3,3,-1,1,0,\n");
-    const std::string json = readFile(dsp + "quad.json");
+    EXPECT_EQ(readText(dsp + "quad.spc"), "1,1,1,-1,0,\n2,2,1,1,0,\n3,3,-1,-1,0,\n3,3,-1,1,0,\n");
+    const std::string json = readText(dsp + "quad.json");
     EXPECT_EQ(json.find("true"), std::string::npos) << json; // the imaginary speaker is gone
     EXPECT_NE(json.find("\"Azimuth\": 135.0"), std::string::npos) << json;
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+using EditorNumbers = EditorSession;
+
 const Rgb labelWhite{255, 255, 255};
 
 // White label pixels in the rectangle right of a speaker made by a press at (x, y).
@@ -13,14 +15,10 @@ int labelPixels(Desktop& screen, Window w, int x, int y) {
                        [](const Rgb& c) { return c == labelWhite; });
 }
 
-TEST(EditorNumbers, TheKeyAndTheBoxWriteEachSpeakersOutputBesideIt) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorNumbers, TheKeyAndTheBoxWriteEachSpeakersOutputBesideIt) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
 
     firstPlane(screen, editor, w);
     const std::pair<int, int> places[] = {{700, 100}, {900, 300}, {1030, 410}};
@@ -48,19 +46,15 @@ TEST(EditorNumbers, TheKeyAndTheBoxWriteEachSpeakersOutputBesideIt) {
     EXPECT_TRUE(waitFor([&] { return labelPixels(screen, w, 700, 100) > 20; }));
 }
 
-TEST(EditorNumbers, TheThreeDWindowOpensFullyOnScreen) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
+TEST_F(EditorNumbers, TheThreeDWindowOpensFullyOnScreen) {
+    ASSERT_TRUE(start());
     const auto [sw, sh] = screenSize();
     ASSERT_GT(sw, 0);
     // The editor near the screen's bottom right: the 3D window beside it would not fit.
-    screen.move(*run.window, sw - 1100, sh - 900);
-    ASSERT_TRUE(waitFor([&] { return screen.position(*run.window).first > sw / 2 - 600; }));
-    leftClick(screen, run.program, *run.window, 600, 600);
-    const auto view = screen.findWindow("Vue 3D", run.program.pid());
+    screen.move(*run->window, sw - 1100, sh - 900);
+    ASSERT_TRUE(waitFor([&] { return screen.position(*run->window).first > sw / 2 - 600; }));
+    leftClick(screen, run->program, *run->window, 600, 600);
+    const auto view = screen.findWindow("Vue 3D", run->program.pid());
     ASSERT_TRUE(view);
     const auto onScreen = [&] {
         const auto [x, y] = screen.position(*view);

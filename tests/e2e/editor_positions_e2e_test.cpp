@@ -6,6 +6,8 @@
 
 namespace {
 
+using EditorPositions = EditorSession;
+
 // The height cursor: its grip at start, and the pointer height that puts it
 // on the middle (offset 212: 445 - y).
 constexpr int cursorX = 540, cursorStartY = 450, cursorMiddleY = 233;
@@ -19,15 +21,10 @@ void pressHere(Desktop& screen, Program& p, Window w, int x, int y) {
     ASSERT_TRUE(waitLineAfter(p, mark, "mouse x: " + std::to_string(x)));
 }
 
-TEST(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
 
     // The cursor dragged to the middle reads 0; a right press there makes the
     // plane of height 0, which becomes the active one.
@@ -84,15 +81,10 @@ TEST(EditorPositions, GridLinesTypedValuesShiftAndHeightZeroGiveExactPositions) 
 
 // The fields above the table show the selected speaker, and nothing of it once
 // it is deleted; a plane made with the cursor takes the next speakers.
-TEST(EditorPositions, AfterADeletionTheFieldsAreEmptyAndANewPlaneTakesTheNextSpeakers) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorPositions, AfterADeletionTheFieldsAreEmptyAndANewPlaneTakesTheNextSpeakers) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     const auto xFieldText = [&] {
         return countPixels(screen, w, 784, 480, 44, 14, [](const Rgb& c) { return c.r < 120; });
     };

@@ -6,6 +6,8 @@
 
 namespace {
 
+using EditorSays = EditorSession;
+
 // The status line's place, under the renumbering buttons, and its colours.
 constexpr int statusX = 540, statusY = 750, statusW = 210, statusH = 92;
 bool said(const Rgb& c) {
@@ -31,15 +33,10 @@ void placeOne(Desktop& screen, Program& editor, Window w) {
     leftClick(screen, editor, w, 800, 200);
 }
 
-TEST(EditorSays, TheStatusLineSaysWhatWasOpenedSavedAndWrittenOrWhyNot) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorSays, TheStatusLineSaysWhatWasOpenedSavedAndWrittenOrWhyNot) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     // Nothing said at start: the picture as it always was.
     EXPECT_EQ(statusPixels(screen, w, [](const Rgb& c) { return !(c == editorBackground); }), 0);
 
@@ -59,15 +56,10 @@ TEST(EditorSays, TheStatusLineSaysWhatWasOpenedSavedAndWrittenOrWhyNot) {
     EXPECT_TRUE(waitFor([&] { return statusPixels(screen, w, refused) > 30; }));
 }
 
-TEST(EditorSays, ClosingWithUnsavedChangesAsksAndCancelKeepsTheEditor) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorSays, ClosingWithUnsavedChangesAsksAndCancelKeepsTheEditor) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     placeOne(screen, editor, w);
     typeName(screen, editor, w, "quitte");
 
@@ -96,17 +88,12 @@ TEST(EditorSays, ClosingWithUnsavedChangesAsksAndCancelKeepsTheEditor) {
     EXPECT_EQ(readText(dsp + "quitte.spc").substr(0, 4), "1,1,");
 }
 
-TEST(EditorSays, SavingOverAnotherLayoutAndOpeningOverUnsavedChangesAsk) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
+TEST_F(EditorSays, SavingOverAnotherLayoutAndOpeningOverUnsavedChangesAsk) {
     const std::string other = "5,5,0.5,0.5,0,\n";
     std::ofstream(dsp + "autre.spc") << other;
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     placeOne(screen, editor, w);
 
     typeName(screen, editor, w, "autre");
@@ -134,14 +121,10 @@ TEST(EditorSays, SavingOverAnotherLayoutAndOpeningOverUnsavedChangesAsk) {
     EXPECT_EQ(readText(dsp + "autre.spc"), other);
 }
 
-TEST(EditorSays, RestingOnAControlShowsItsTip) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorSays, RestingOnAControlShowsItsTip) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
     const Rgb tipColour{255, 250, 215};
     // Tip pixels below and right of the pointer.
     const auto tipAt = [&](int x, int y) {

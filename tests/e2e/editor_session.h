@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -35,6 +36,24 @@ struct EditorRun {
     }
     Program program;
     std::optional<Window> window;
+};
+
+// One test's editor on a fresh installation: fill its layouts' directory,
+// then start it.
+class EditorSession : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(screen.ok()) << "no display"; }
+    // A new editor, the one before gone; true once its window is drawn.
+    ::testing::AssertionResult start() {
+        run.reset();
+        run = std::make_unique<EditorRun>(screen, inst);
+        if (run->window) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << run->program.err();
+    }
+    Desktop screen;
+    Installation inst;
+    const std::string dsp = inst.home() + "/orvilo/DSP/"; // the layouts' directory
+    std::unique_ptr<EditorRun> run;
 };
 
 template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
@@ -89,6 +108,16 @@ inline void pressKey(Desktop& screen, Program& p, Window w, const std::string& k
     ASSERT_TRUE(waitLineAfter(p, mark, "key " + std::to_string(code))) << keysym;
 }
 constexpr int keyEnter = 58, keyEscape = 36, keyDelete = 66, keyN = 13; // sf::Keyboard codes
+
+// The pressed pointer moved from (x, y) in ten steps of (dx, dy), slowly
+// enough for each move to reach the editor, then released.
+inline void dragInSteps(Desktop& screen, Window w, int x, int y, int dx, int dy) {
+    for (int i = 1; i <= 10; ++i) {
+        screen.pointer(w, x + dx * i, y + dy * i);
+        std::this_thread::sleep_for(10ms);
+    }
+    screen.release();
+}
 
 // The layout name typed into its box.
 inline void typeName(Desktop& screen, Program& p, Window w, const std::string& name) {

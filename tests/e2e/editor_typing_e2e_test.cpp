@@ -7,19 +7,16 @@
 
 namespace {
 
+using EditorTyping = EditorSession;
+
 const Rgb caretBlack{0, 0, 0};
 constexpr int outputCaretX = 781, firstRowY = 565; // row 0 of the table
 constexpr int xFieldX = 800, fieldsY = 486, xFieldCaretX = 829;
 
-TEST(EditorTyping, WhatIsTypedGoesToTheFieldClickedLastAndNowhereAfterAnotherClick) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    EditorRun run(screen, inst);
-    ASSERT_TRUE(run.window) << run.program.err();
-    Program& editor = run.program;
-    const Window w = *run.window;
+TEST_F(EditorTyping, WhatIsTypedGoesToTheFieldClickedLastAndNowhereAfterAnotherClick) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
 
     firstPlane(screen, editor, w);
     leftClick(screen, editor, w, 844, 233); // row 0, output 1

@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 namespace {
+
+using EditorUndo = EditorSession;
 
 // A key with Ctrl held, and the program's word that it took it.
 void ctrlKey(Desktop& screen, Program& p, Window w, const std::string& keysym, int code) {
@@ -27,26 +28,12 @@ bool waitNotPixel(Desktop& screen, Window w, int x, int y, Rgb colour) {
     return false;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 constexpr int keyZ = 25, keyY = 24; // sf::Keyboard codes in the key trace
 
-TEST(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
-    Desktop screen;
-    ASSERT_TRUE(screen.ok());
-    Installation inst;
-    const std::string dsp = inst.home() + "/orvilo/DSP/";
-    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
-    const auto found = screen.findWindow(editorTitle, editor.pid());
-    ASSERT_TRUE(found) << editor.err();
-    const Window w = *found;
-    screen.move(w, 0, 0);
-    ASSERT_EQ(screen.waitPixel(w, 1040, 10, {19, 37, 53}), (Rgb{19, 37, 53}));
+TEST_F(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
+    ASSERT_TRUE(start());
+    Program& editor = run->program;
+    const Window w = *run->window;
 
     screen.click(w, 560, 460, 3); // a plane
     leftClick(screen, editor, w, 600, 495);
@@ -57,11 +44,7 @@ TEST(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
     // The second speaker dragged: one step.
     std::size_t mark = editor.out().size();
     screen.press(w, 800, 200);
-    for (int i = 1; i <= 10; ++i) {
-        screen.pointer(w, 800 + 8 * i, 200 + 4 * i);
-        std::this_thread::sleep_for(10ms);
-    }
-    screen.release();
+    dragInSteps(screen, w, 800, 200, 8, 4);
     ASSERT_TRUE(waitLineAfter(editor, mark, "Window Dessus mouse x: 880"));
     EXPECT_EQ(screen.waitPixel(w, 874, 231, speakerCabinet), speakerCabinet);
 
@@ -89,7 +72,7 @@ TEST(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
     screen.close(w);
     EXPECT_EQ(editor.waitExit(), 0) << editor.err();
 
-    const std::string layout = readFile(dsp + "undo.spc");
+    const std::string layout = readText(dsp + "undo.spc");
     std::istringstream lines(layout);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);)

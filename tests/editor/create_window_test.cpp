@@ -4,6 +4,7 @@
 #include "editor/plan_mapping.h"
 #include "editor/startup.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/events.h"
 
 #include "common/status_line.h"
 
@@ -16,45 +17,9 @@ namespace {
 using Handlers = EditorHomeTest;
 using Action = CreateAction;
 
-sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e{};
-    e.type = sf::Event::MouseButtonPressed;
-    e.mouseButton = {button, x, y};
-    return e;
-}
-
-sf::Event motion(int x, int y) {
-    sf::Event e{};
-    e.type = sf::Event::MouseMoved;
-    e.mouseMove = {x, y};
-    return e;
-}
-
-sf::Event key(int code) {
-    sf::Event e{};
-    e.type = sf::Event::KeyPressed;
-    e.key.code = static_cast<sf::Keyboard::Key>(code);
-    return e;
-}
-
-sf::Event text(sf::Uint32 c) {
-    sf::Event e{};
-    e.type = sf::Event::TextEntered;
-    e.text.unicode = c;
-    return e;
-}
-
-sf::Event wheel(float delta, int x = 850, int y = 600,
-                sf::Mouse::Wheel which = sf::Mouse::VerticalWheel) {
-    sf::Event e{};
-    e.type = sf::Event::MouseWheelScrolled;
-    e.mouseWheelScroll = {which, delta, x, y};
-    return e;
-}
-
 void typeText(const std::string& s) {
     for (char c : s)
-        tableauTxtS(text(static_cast<unsigned char>(c)));
+        tableauTxtS(typed(static_cast<unsigned char>(c)));
 }
 
 std::string fixed(float v) {
@@ -71,50 +36,27 @@ std::vector<Action> at(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
     return createActionsAt(press(x, y, button).mouseButton);
 }
 
-// Inclusive pixel bounds of every rule in the start-up layout, with one plane
-// box at (550, 100), the cursor at offset 0 and the slider thumb at 554.
-struct RuleCase {
-    Action action;
-    int x0, x1, y0, y1;
-    sf::Mouse::Button button;
+// Inclusive pixel bounds of the rules that follow the model, in the start-up
+// layout with one plane box at (550, 100), the cursor at offset 0 and the
+// slider thumb at 554; the other rules hold on their fixed zones.
+const std::pair<Action, ClickZone> movingZones[] = {
+    {Action::ChoosePlane, {551, 614, 101, 164}},  {Action::CursorDrag, {531, 614, 440, 480}},
+    {Action::NewPlane, {531, 614, 440, 480}},     {Action::Speaker, {635, 1053, 20, 447}},
+    {Action::SliderDrag, {1001, 1015, 555, 593}},
 };
 
-const RuleCase ruleCases[] = {
-    {Action::ChoosePlane, 551, 614, 101, 164, sf::Mouse::Left},
-    {Action::CursorDrag, 531, 614, 440, 480, sf::Mouse::Left},
-    {Action::NewPlane, 531, 614, 440, 480, sf::Mouse::Right},
-    {Action::Speaker, 635, 1053, 20, 447, sf::Mouse::Left},
-    {Action::CellS, 755, 785, 557, 841, sf::Mouse::Left},
-    {Action::CellC, 787, 817, 557, 841, sf::Mouse::Left},
-    {Action::CellX, 819, 875, 557, 841, sf::Mouse::Left},
-    {Action::CellY, 877, 933, 557, 841, sf::Mouse::Left},
-    {Action::CellZ, 935, 991, 557, 841, sf::Mouse::Left},
-    {Action::FileName, 541, 739, 513, 533, sf::Mouse::Left},
-    {Action::RenumS, 587, 689, 687, 709, sf::Mouse::Left},
-    {Action::RenumC, 587, 689, 717, 739, sf::Mouse::Left},
-    {Action::SortSa, 775, 781, 531, 539, sf::Mouse::Left},
-    {Action::SortSd, 775, 781, 541, 549, sf::Mouse::Left},
-    {Action::SortCa, 811, 817, 531, 539, sf::Mouse::Left},
-    {Action::SortCd, 811, 817, 541, 549, sf::Mouse::Left},
-    {Action::SortZs, 921, 929, 531, 539, sf::Mouse::Left},
-    {Action::SortZd, 921, 929, 541, 549, sf::Mouse::Left},
-    {Action::Save, 677, 695, 475, 497, sf::Mouse::Left},
-    {Action::Open, 645, 667, 475, 497, sf::Mouse::Left},
-    {Action::Faust, 705, 727, 475, 497, sf::Mouse::Left},
-    {Action::All, 566, 579, 481, 493, sf::Mouse::Left},
-    {Action::Numbers, 608, 621, 481, 493, sf::Mouse::Left},
-    {Action::FieldX, 781, 831, 476, 498, sf::Mouse::Left},
-    {Action::StepUpX, 833, 843, 476, 489, sf::Mouse::Left},
-    {Action::StepDownX, 833, 843, 490, 498, sf::Mouse::Left},
-    {Action::FieldY, 881, 931, 476, 498, sf::Mouse::Left},
-    {Action::StepUpY, 933, 943, 476, 489, sf::Mouse::Left},
-    {Action::StepDownY, 933, 943, 490, 498, sf::Mouse::Left},
-    {Action::FieldZ, 981, 1031, 476, 498, sf::Mouse::Left},
-    {Action::StepUpZ, 1033, 1043, 476, 489, sf::Mouse::Left},
-    {Action::StepDownZ, 1033, 1043, 490, 498, sf::Mouse::Left},
-    {Action::SliderDrag, 1001, 1015, 555, 593, sf::Mouse::Left},
-    {Action::View3D, 571, 703, 546, 665, sf::Mouse::Left},
-};
+ClickZone boundsOf(const CreateControl& control) {
+    if (control.area == Area::Fixed) return control.zone;
+    for (const auto& [action, zone] : movingZones)
+        if (action == control.action) return zone;
+    ADD_FAILURE() << "no bounds for " << static_cast<int>(control.action);
+    return {};
+}
+
+// The right button makes planes; the 3D button takes any (below); the rest, the left one.
+sf::Mouse::Button buttonOf(Action action) {
+    return action == Action::NewPlane ? sf::Mouse::Right : sf::Mouse::Left;
+}
 
 // Rules that need an active plane, and how many speakers besides.
 const Action needPlane[] = {Action::Speaker, Action::CellS,  Action::CellC,  Action::CellX,
@@ -126,27 +68,30 @@ TEST_F(Handlers, EveryClickRuleHoldsOnItsEdgesItsButtonAndItsCondition) {
     newPlan = {0.5f};
     newBoxPlan = {{550, 100}};
     tabSpeaker = {{1, 1, 0, 0, 0.5f}, {2, 2, 0, 0, 0.5f}};
-    for (const RuleCase& c : ruleCases) {
-        SCOPED_TRACE(static_cast<int>(c.action));
+    for (const CreateControl& control : createControls) {
+        SCOPED_TRACE(static_cast<int>(control.action));
+        const ClickZone c = boundsOf(control);
+        const Action action = control.action;
+        const sf::Mouse::Button button = buttonOf(action);
         const int mx = (c.x0 + c.x1) / 2, my = (c.y0 + c.y1) / 2;
         for (const bool plane : {true, false}) {
             planActif = plane ? 0.5f : noPlane;
-            const bool needs = std::find(std::begin(needPlane), std::end(needPlane), c.action) !=
+            const bool needs = std::find(std::begin(needPlane), std::end(needPlane), action) !=
                                std::end(needPlane);
             const bool expected = plane || !needs;
             for (const auto& [x, y] :
                  {std::pair{c.x0, c.y0}, {c.x1, c.y0}, {c.x0, c.y1}, {c.x1, c.y1}, {mx, my}})
-                EXPECT_EQ(has(at(x, y, c.button), c.action), expected) << x << "," << y;
+                EXPECT_EQ(has(at(x, y, button), action), expected) << x << "," << y;
         }
         planActif = 0.5f;
         for (const auto& [x, y] :
              {std::pair{c.x0 - 1, my}, {c.x1 + 1, my}, {mx, c.y0 - 1}, {mx, c.y1 + 1}})
-            EXPECT_FALSE(has(at(x, y, c.button), c.action)) << x << "," << y;
+            EXPECT_FALSE(has(at(x, y, button), action)) << x << "," << y;
         // The 3D button takes every button; the right button also makes planes; nothing else.
         for (const sf::Mouse::Button other :
              {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle, sf::Mouse::XButton1}) {
-            const bool takes = c.action == Action::View3D || other == c.button;
-            EXPECT_EQ(has(at(mx, my, other), c.action), takes) << other;
+            const bool takes = action == Action::View3D || other == button;
+            EXPECT_EQ(has(at(mx, my, other), action), takes) << other;
         }
         // Resting there names it: a tip on each edge, the same over the whole zone.
         const std::string tip = createTipAt(mx, my);
@@ -214,7 +159,7 @@ TEST_F(Handlers, WithoutAPlaneNoSpeakerIsMadeAndNoCellChosenAndTheStatusSaysWhy)
     onClick(press(770, 600));
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_EQ(curSelect, noSelection);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
@@ -299,13 +244,13 @@ TEST_F(Handlers, TableCellsDesignateRowsFromTheScrollPositionEvenPastTheEnd) {
     offsetTableau = 5;
     Capture out;
     onClick(press(770, 604));
-    EXPECT_EQ(tabType, 0);
+    EXPECT_EQ(tabType, Typing::Output);
     EXPECT_EQ(tabId, 7);
     EXPECT_EQ(curSelect, 7);
     EXPECT_EQ(apptxt, "");
     EXPECT_EQ(out.lines().back(), "s 7");
     onClick(press(800, 627));
-    EXPECT_EQ(tabType, 1);
+    EXPECT_EQ(tabType, Typing::Channel);
     EXPECT_EQ(tabId, 7);
     EXPECT_EQ(out.lines().back(), "c ");
 }
@@ -314,7 +259,7 @@ TEST_F(Handlers, FileNameBoxAllAndSliderPresses) {
     newFileString = "old";
     apptxt = "12";
     onClick(press(600, 520));
-    EXPECT_EQ(tabType, 2);
+    EXPECT_EQ(tabType, Typing::Name);
     EXPECT_EQ(apptxt, "");
     EXPECT_EQ(newFileString, "");
 
@@ -391,21 +336,21 @@ TEST_F(Handlers, CursorDragFollowsThePointerInsideItsColumn) {
     Capture out;
     onClick(press(560, 450));
     ASSERT_TRUE(flagCurseurV);
-    onMouseMove(motion(560, 100));
+    onMouseMove(moved(560, 100));
     EXPECT_EQ(curseurValue, 345);
     EXPECT_EQ(out.lines().back(), "mouse y: 100");
-    onMouseMove(motion(620, 200)); // beside the column: paused
+    onMouseMove(moved(620, 200)); // beside the column: paused
     EXPECT_EQ(curseurValue, 345);
-    onMouseMove(motion(560, 18));
+    onMouseMove(moved(560, 18));
     EXPECT_EQ(curseurValue, 345);
-    onMouseMove(motion(560, 19));
+    onMouseMove(moved(560, 19));
     EXPECT_EQ(curseurValue, 426);
-    onMouseMove(motion(560, 444));
+    onMouseMove(moved(560, 444));
     EXPECT_EQ(curseurValue, 1);
-    onMouseMove(motion(560, 445));
+    onMouseMove(moved(560, 445));
     EXPECT_EQ(curseurValue, 1);
     flagCurseurV = false;
-    onMouseMove(motion(560, 200));
+    onMouseMove(moved(560, 200));
     EXPECT_EQ(curseurValue, 1);
 }
 
@@ -415,13 +360,13 @@ TEST_F(Handlers, ADraggedSpeakerFollowsSmallStepsAndStopsAtTheEdge) {
     onClick(press(800, 200));
     ASSERT_EQ(tabSpeaker.size(), 1u);
     for (int x = 810; x <= 1050; x += 10)
-        onMouseMove(motion(x, 200));
-    onMouseMove(motion(1053, 200));
+        onMouseMove(moved(x, 200));
+    onMouseMove(moved(1053, 200));
     EXPECT_EQ(tabSpeaker[0].x, 1);
     EXPECT_EQ(coordZString, "1.000");
     // Released, the speaker stays.
     flagObjActif = false;
-    onMouseMove(motion(1040, 230));
+    onMouseMove(moved(1040, 230));
     EXPECT_EQ(tabSpeaker[0].x, 1);
     EXPECT_EQ(tabSpeaker[0].y, planFromPixel(800, 200).y);
 }
@@ -429,15 +374,15 @@ TEST_F(Handlers, ADraggedSpeakerFollowsSmallStepsAndStopsAtTheEdge) {
 TEST_F(Handlers, SliderDragSnapsAndStaysOnItsTrack) {
     Capture out;
     onClick(press(1008, 560));
-    onMouseMove(motion(1008, 561)); // a top of 555 snaps back
+    onMouseMove(moved(1008, 561)); // a top of 555 snaps back
     EXPECT_EQ(sliderTop, 554);
     EXPECT_EQ(offsetTableau, 0);
-    onMouseMove(motion(1008, 563)); // 556
+    onMouseMove(moved(1008, 563)); // 556
     EXPECT_EQ(sliderTop, 556);
     EXPECT_EQ(offsetTableau, 2);
     // The thumb follows the pointer in steps, down past the end of the track...
     for (int y = 563 + 9; y < 900; y += 9) {
-        onMouseMove(motion(1008, y));
+        onMouseMove(moved(1008, y));
         ASSERT_NE(offsetTableau, 1);
     }
     EXPECT_EQ(sliderTop, 804);
@@ -446,12 +391,12 @@ TEST_F(Handlers, SliderDragSnapsAndStaysOnItsTrack) {
     flagSlider = false;
     onClick(press(1008, 830));
     for (int y = 830 - 9; y > 400; y -= 9) {
-        onMouseMove(motion(1008, y));
+        onMouseMove(moved(1008, y));
         ASSERT_NE(offsetTableau, 1) << y;
     }
     EXPECT_EQ(sliderTop, 554);
     EXPECT_EQ(offsetTableau, 0);
-    onMouseMove(motion(1000, 570)); // beside the thumb: nothing
+    onMouseMove(moved(1000, 570)); // beside the thumb: nothing
     EXPECT_EQ(offsetTableau, 0);
 }
 
@@ -460,18 +405,18 @@ TEST_F(Handlers, DeleteRemovesOnlyAnExistingSelectedRow) {
     Capture out;
     for (const int bad : {noSelection, 3, 7, -1}) {
         curSelect = bad;
-        tabType = 0;
-        onKeyPressed(key(deleteKey));
+        tabType = Typing::Output;
+        onKeyPressed(key(sf::Keyboard::Delete));
         EXPECT_EQ(tabSpeaker.size(), 3u) << bad;
-        EXPECT_EQ(tabType, 0);
+        EXPECT_EQ(tabType, Typing::Output);
     }
     curSelect = 1;
     onKeyPressed(key(sf::Keyboard::A));
     EXPECT_EQ(tabSpeaker.size(), 3u);
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     EXPECT_EQ(tabSpeaker, (std::vector<nSpeaker>{{1, 1, 0, 0, 0}, {3, 3, 0, 0, 0}}));
     EXPECT_EQ(curSelect, noSelection);
-    EXPECT_EQ(tabType, 3);
+    EXPECT_EQ(tabType, Typing::None);
     tabId = 0;
     typeText("9");
     EXPECT_EQ(tabSpeaker[0].sortie, 1);
@@ -481,14 +426,14 @@ TEST_F(Handlers, DeleteRemovesOnlyAnExistingSelectedRow) {
 
 TEST_F(Handlers, WheelScrollsOneRowPerNotchWithinTheTable) {
     tabSpeaker.assign(3, nSpeaker{});
-    mouseWheel(wheel(1));
+    mouseWheel(wheel(1, 850, 600));
     EXPECT_EQ(offsetTableau, 0);
     EXPECT_EQ(sliderTop, 554);
     for (int i = 0; i < 5; ++i)
-        mouseWheel(wheel(-1));
+        mouseWheel(wheel(-1, 850, 600));
     EXPECT_EQ(offsetTableau, 3);
     EXPECT_EQ(sliderTop, 557);
-    mouseWheel(wheel(1));
+    mouseWheel(wheel(1, 850, 600));
     EXPECT_EQ(offsetTableau, 2);
     EXPECT_EQ(sliderTop, 556);
     mouseWheel(wheel(-1, 754, 600));
@@ -501,7 +446,7 @@ TEST_F(Handlers, WheelScrollsOneRowPerNotchWithinTheTable) {
 
 TEST_F(Handlers, TypingIntoCellsRenumbersAtEveryKeystroke) {
     tabSpeaker = {{1, 1, 0, 0, 0}, {2, 2, 0, 0, 0}};
-    tabType = 0;
+    tabType = Typing::Output;
     tabId = 1;
     apptxt.clear();
     typeText("1");
@@ -520,14 +465,14 @@ TEST_F(Handlers, TypingIntoCellsRenumbersAtEveryKeystroke) {
     EXPECT_EQ(tabSpeaker[1].sortie, 1);
     typeText("x");
     EXPECT_EQ(tabSpeaker[1].sortie, 1);
-    tabType = 1;
+    tabType = Typing::Channel;
     apptxt = "99999999999";
     typeText("9");
     EXPECT_EQ(tabSpeaker[1].canal, 2);
     apptxt.clear();
     typeText("-4");
     EXPECT_EQ(tabSpeaker[1].canal, -4);
-    tableauTxtS(text(0xe9)); // not ASCII: ignored
+    tableauTxtS(typed(0xe9)); // not ASCII: ignored
     EXPECT_EQ(apptxt, "-4");
 
     const std::vector<nSpeaker> before = tabSpeaker;
@@ -564,7 +509,7 @@ TEST_F(Handlers, ResizingScalesFromTheStartSize) {
     EXPECT_EQ(out.lines().back(), " scaleX 0.952381 scaleY 0.945626");
     // The cursor drag follows the new height.
     flagCurseurV = true;
-    onMouseMove(motion(560, 100));
+    onMouseMove(moved(560, 100));
     EXPECT_EQ(curseurValue, 322);
 }
 
@@ -579,9 +524,9 @@ TEST_F(Handlers, SelectionsPastTheEndAreDrawnAndHandledSafely) {
     newBoxPlan = {{550, 225}};
     createContentDraw(target);
     Capture out;
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     typeText("5");
-    onMouseMove(motion(800, 200));
+    onMouseMove(moved(800, 200));
     EXPECT_EQ(tabSpeaker.size(), 1u);
 }
 
@@ -592,9 +537,9 @@ TEST_F(Handlers, TypingGoesWhereTheUserClickedLastAndNowhereAfterAnotherClick) {
     tabSpeaker = {{1, 1, 0.25f, 0.5f, 0}, {2, 2, 0, 0, 0}};
     Capture out;
     onClick(press(770, 565)); // output of row 0
-    EXPECT_EQ(tabType, typingOutput);
+    EXPECT_EQ(tabType, Typing::Output);
     onClick(press(800, 486)); // the X field: the selected row's X
-    EXPECT_EQ(tabType, typingFieldX);
+    EXPECT_EQ(tabType, Typing::FieldX);
     typeText("10");
     EXPECT_EQ(tabSpeaker[0].sortie, 1);
     onKeyPressed(key(sf::Keyboard::Enter));
@@ -603,19 +548,19 @@ TEST_F(Handlers, TypingGoesWhereTheUserClickedLastAndNowhereAfterAnotherClick) {
     typeText("\b\b-0.5");
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(tabSpeaker[0].y, -0.5f);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(coordXString, "-0.500");
 
     // A click on nothing that takes text ends the typing: the slider, a sort
     // arrow, the room drawing, the 3D button.
     for (const auto& [x, y] : {std::pair{1008, 570}, {778, 535}, {300, 300}, {600, 600}}) {
         onClick(press(770, 589)); // output of row 1
-        ASSERT_EQ(tabType, typingOutput);
+        ASSERT_EQ(tabType, Typing::Output);
         onClick(press(x, y));
         onButtonReleased();
         typeText("7");
         EXPECT_EQ(tabSpeaker[1].sortie, 2) << x << "," << y;
-        EXPECT_EQ(tabType, typingNone);
+        EXPECT_EQ(tabType, Typing::None);
     }
     // Nothing is typed at start either.
     resetEditorModel();
@@ -655,7 +600,7 @@ TEST_F(Handlers, TypedCoordinatesTakeEnterAndEscapeLeavesTheCellAsItWas) {
     onKeyPressed(key(sf::Keyboard::Escape));
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(tabSpeaker[0].y, 0.75f);
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     // The output cell and the name are restored by Escape too.
     onClick(press(770, 565));
     typeText("42");
@@ -697,7 +642,7 @@ TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
     // The Y field without a selected speaker chooses (or makes) the plane itself.
     curSelect = noSelection;
     onClick(press(900, 486));
-    EXPECT_EQ(tabType, typingFieldY);
+    EXPECT_EQ(tabType, Typing::FieldY);
     typeText("0.5");
     onKeyPressed(key(sf::Keyboard::Enter));
     EXPECT_EQ(planActif, 0.5f);
@@ -705,7 +650,7 @@ TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
     EXPECT_EQ(coordYString, "0.500");
     // X and Z need one.
     onClick(press(800, 486));
-    EXPECT_EQ(tabType, typingNone);
+    EXPECT_EQ(tabType, Typing::None);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
@@ -746,7 +691,7 @@ TEST_F(Handlers, AfterADeletionTheFieldsNoLongerShowTheDeletedSpeaker) {
     onClick(press(800, 200));
     onButtonReleased();
     EXPECT_FALSE(coordXString.empty());
-    onKeyPressed(key(deleteKey));
+    onKeyPressed(key(sf::Keyboard::Delete));
     EXPECT_TRUE(tabSpeaker.empty());
     EXPECT_EQ(coordXString, "");
     EXPECT_EQ(coordZString, "");
@@ -764,14 +709,14 @@ TEST_F(Handlers, ShiftPutsPlacementsAndDragsOnTheGridLines) {
     // The pressed speaker follows the pointer, even where the grid puts it
     // away from under the pointer.
     for (int x = 870; x <= 960; x += 15)
-        onMouseMove(motion(x, 260));
+        onMouseMove(moved(x, 260));
     EXPECT_EQ(tabSpeaker[0].x, 0.6f);
     EXPECT_EQ(tabSpeaker[0].y, 0.2f);
     sf::Event up{};
     up.type = sf::Event::KeyReleased;
     up.key.code = sf::Keyboard::LShift;
     onKeyReleased(up);
-    onMouseMove(motion(950, 260));
+    onMouseMove(moved(950, 260));
     EXPECT_NEAR(tabSpeaker[0].x, 0.535354f, 1e-5);
     onButtonReleased();
     onClick(press(700, 100)); // without Shift: where pressed

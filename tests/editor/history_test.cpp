@@ -4,39 +4,21 @@
 #include "editor/layout_file.h"
 #include "editor/question_window.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/events.h"
 
 namespace {
 
 using LayoutHistory = EditorHomeTest;
 
-sf::Event mouse(sf::Event::EventType type, int x, int y,
-                sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e{};
-    e.type = type;
-    e.mouseButton = {button, x, y};
-    return e;
-}
 // A press and its release at one point.
 void clickAt(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    dispatchCreate(mouse(sf::Event::MouseButtonPressed, x, y, button));
-    dispatchCreate(mouse(sf::Event::MouseButtonReleased, x, y, button));
-}
-sf::Event motion(int x, int y) {
-    sf::Event e{};
-    e.type = sf::Event::MouseMoved;
-    e.mouseMove = {x, y};
-    return e;
+    dispatchCreate(press(x, y, button));
+    dispatchCreate(release(x, y, button));
 }
 sf::Event keyDown(sf::Keyboard::Key code, bool control = false, bool shift = false) {
     sf::Event e{};
     e.type = sf::Event::KeyPressed;
     e.key = {code, false, control, shift, false};
-    return e;
-}
-sf::Event text(sf::Uint32 c) {
-    sf::Event e{};
-    e.type = sf::Event::TextEntered;
-    e.text.unicode = c;
     return e;
 }
 sf::Event keyUp(sf::Keyboard::Key code, bool control) {
@@ -48,7 +30,7 @@ sf::Event keyUp(sf::Keyboard::Key code, bool control) {
 void withCtrl(sf::Keyboard::Key code) {
     dispatchCreate(keyDown(sf::Keyboard::LControl));
     dispatchCreate(keyDown(code, true));
-    dispatchCreate(text(code == sf::Keyboard::Z ? 26 : 25));
+    dispatchCreate(typed(code == sf::Keyboard::Z ? 26 : 25));
     dispatchCreate(keyUp(code, true));
     dispatchCreate(keyUp(sf::Keyboard::LControl, true));
 }
@@ -60,7 +42,7 @@ void redo() {
 }
 void typeText(const std::string& s) {
     for (char c : s)
-        dispatchCreate(text(static_cast<unsigned char>(c)));
+        dispatchCreate(typed(static_cast<unsigned char>(c)));
 }
 
 bool sameTable(const std::vector<nSpeaker>& a, const std::vector<nSpeaker>& b) {
@@ -152,16 +134,16 @@ TEST_F(LayoutHistory, KeepsAThousandStepsAndRestoresTheSelectionInRange) {
 
 TEST_F(LayoutHistory, PlacingAndDraggingIsOneStepEachDragAnother) {
     planActif = 0;
-    dispatchCreate(mouse(sf::Event::MouseButtonPressed, 800, 200));
+    dispatchCreate(press(800, 200));
     for (int x = 810; x <= 900; x += 10)
-        dispatchCreate(motion(x, 200));
-    dispatchCreate(mouse(sf::Event::MouseButtonReleased, 900, 200));
+        dispatchCreate(moved(x, 200));
+    dispatchCreate(release(900, 200));
     ASSERT_EQ(tabSpeaker.size(), 1u);
     const auto placed = tabSpeaker;
-    dispatchCreate(mouse(sf::Event::MouseButtonPressed, 900, 200));
+    dispatchCreate(press(900, 200));
     for (int y = 210; y <= 300; y += 10)
-        dispatchCreate(motion(900, y));
-    dispatchCreate(mouse(sf::Event::MouseButtonReleased, 900, 300));
+        dispatchCreate(moved(900, y));
+    dispatchCreate(release(900, 300));
     const auto dragged = tabSpeaker;
     EXPECT_EQ(layoutUndoCount(), 2u);
     undo();
@@ -223,7 +205,7 @@ TEST_F(LayoutHistory, CharactersTypedWithCtrlHeldDoNotReachTheCells) {
     typeText("4");
     dispatchCreate(keyDown(sf::Keyboard::LControl));
     dispatchCreate(keyDown(sf::Keyboard::Y, true));
-    dispatchCreate(text(25));
+    dispatchCreate(typed(25));
     EXPECT_EQ(apptxt, "4");
     EXPECT_EQ(tabSpeaker[0].sortie, 4);
     dispatchCreate(keyUp(sf::Keyboard::LControl, true));
@@ -232,15 +214,15 @@ TEST_F(LayoutHistory, CharactersTypedWithCtrlHeldDoNotReachTheCells) {
 }
 
 TEST_F(LayoutHistory, ANewPlaneAndALoadAreStepsThatRestoreThePlanes) {
-    dispatchCreate(mouse(sf::Event::MouseButtonPressed, 560, 450, sf::Mouse::Right));
-    dispatchCreate(mouse(sf::Event::MouseButtonReleased, 560, 450, sf::Mouse::Right));
+    dispatchCreate(press(560, 450, sf::Mouse::Right));
+    dispatchCreate(release(560, 450, sf::Mouse::Right));
     ASSERT_EQ(newPlan.size(), 1u);
     const auto planes = newPlan;
     const auto boxes = newBoxPlan;
     const sf::Vector2f marker = posRightRed;
     planActif = newPlan[0];
-    dispatchCreate(mouse(sf::Event::MouseButtonPressed, 800, 200));
-    dispatchCreate(mouse(sf::Event::MouseButtonReleased, 800, 200));
+    dispatchCreate(press(800, 200));
+    dispatchCreate(release(800, 200));
     ASSERT_EQ(tabSpeaker.size(), 1u);
     const auto table = tabSpeaker;
 

@@ -5,6 +5,7 @@
 #include "editor/history.h"
 #include "editor/layout_file.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/events.h"
 
 namespace {
 
@@ -13,18 +14,6 @@ using Asking = EditorHomeTest;
 sf::Event event(sf::Event::EventType type) {
     sf::Event e{};
     e.type = type;
-    return e;
-}
-
-sf::Event press(int x, int y) {
-    sf::Event e = event(sf::Event::MouseButtonPressed);
-    e.mouseButton = {sf::Mouse::Left, x, y};
-    return e;
-}
-
-sf::Event key(sf::Keyboard::Key code) {
-    sf::Event e = event(sf::Event::KeyPressed);
-    e.key.code = code;
     return e;
 }
 
@@ -97,7 +86,7 @@ TEST_F(Asking, WithoutANameTheSaveAnswerLeadsToTypingOne) {
     EXPECT_NE(askedQuestion().text.find("n'a pas de nom"), std::string::npos);
     answer(Answer::Save);
     EXPECT_EQ(windowCalls, (std::vector<WindowCall>{asks, answered})); // not closed
-    EXPECT_EQ(tabType, typingName);
+    EXPECT_EQ(tabType, Typing::Name);
     EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
 }
 
