@@ -4,14 +4,7 @@
 #include "console/globals.h"
 #include "console/osc.h"
 
-#include <optional>
-
 namespace {
-
-// NaN read from a file equals itself here, so an untouched scene stays unchanged.
-bool sameFloat(float a, float b) {
-    return a == b || (a != a && b != b);
-}
 
 bool sameObject(const entree& a, const entree& b) {
     return a.track == b.track && a.groupe == b.groupe && a.trackAux == b.trackAux &&
@@ -23,7 +16,6 @@ bool samePlace(const entree& a, const entree& b) {
     return a.track == b.track && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
 }
 
-History<SceneState> history(sameScene);
 std::vector<entree> savedScene; // as last saved or loaded
 
 // What a scene file keeps of an object.
@@ -37,7 +29,6 @@ struct Run {
     std::int32_t object;
     bool operator==(const Run& o) const { return kind == o.kind && object == o.object; }
 };
-std::optional<Run> run; // the run the open step belongs to
 
 SceneState current() {
     return {tabEntree, objActif};
@@ -63,6 +54,8 @@ void restore(SceneState state) {
             gain(static_cast<std::int32_t>(i));
 }
 
+UndoSteps<SceneState, Run> steps(current, restore, sameScene);
+
 } // namespace
 
 bool sameScene(const SceneState& a, const SceneState& b) {
@@ -73,42 +66,31 @@ bool sameScene(const SceneState& a, const SceneState& b) {
 }
 
 void beginStep() {
-    if (history.isOpen()) return;
-    run.reset();
-    history.begin(current());
+    steps.begin();
 }
 
 void endStep() {
-    run.reset();
-    history.commit(current());
+    steps.end();
 }
 
 bool pressStepOpen() {
-    return history.isOpen() && !run;
+    return steps.pressOpen();
+}
+
+void oneStep(const std::function<void()>& action) {
+    steps.one(action);
 }
 
 void continueRun(RunKind kind, std::int32_t object) {
-    const Run next{kind, object};
-    if (history.isOpen() && (!run || run == next)) return;
-    endStep();
-    beginStep();
-    run = next;
+    steps.continueRun({kind, object});
 }
 
 bool undoScene() {
-    endStep();
-    auto state = history.undo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.undo();
 }
 
 bool redoScene() {
-    endStep();
-    auto state = history.redo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.redo();
 }
 
 void markSceneSaved() {
@@ -123,15 +105,14 @@ bool sceneUnsaved() {
 }
 
 void clearSceneHistory() {
-    history.clear();
-    run.reset();
+    steps.clear();
     savedScene.clear();
 }
 
 std::size_t sceneUndoCount() {
-    return history.undoCount();
+    return steps.undoCount();
 }
 
 std::size_t sceneRedoCount() {
-    return history.redoCount();
+    return steps.redoCount();
 }
