@@ -10,6 +10,9 @@
 
 constexpr std::int32_t noObject = 65536; // objActif when no object is active
 
+// What a drag or a rotation moves: the active object, its group or every object.
+enum MoveMode : std::int32_t { moveObject, moveGroup, moveAll };
+
 // The text fields of every window; typing reaches only the one being edited.
 enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPort };
 
@@ -35,7 +38,7 @@ struct ConsoleModel {
         std::int32_t defautTrack = 1;             // trackAux of objects made with the defaults
         float defautR = defRadius;                // radius of every object
         bool flagObjActif = false;                // an object drag is under way
-        std::int32_t objMove = 0;                 // move mode: 0 object, 1 group, 2 all
+        std::int32_t objMove = moveObject;        // a MoveMode; any other value moves nothing
         float pTheta = defPTheta;                 // rotation step in degrees
         float scaleWidth = 1;                     // window width over the start-up width
         float scaleHeight = 1;                    // window height over the start-up height

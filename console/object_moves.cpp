@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr float dividerStrip = 10;   // width of the dividers
 constexpr double groupStepRows = 26; // a group drag scales its vertical step by 2 / (H - 26)
-constexpr std::int32_t moveObject = 0, moveGroup = 1, moveAll = 2;
 
 // The coordinates a view edits, horizontal then vertical.
 struct Pair {
@@ -49,9 +47,9 @@ std::optional<View> pressView(int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float v = verticalBarX, h = horizontalBarY;
     if (fx < v && fy < h) return View::Dessus;
-    if (fx > v + dividerStrip && fy < h) return View::Droite;
-    if (fx < v + dividerStrip && fy > h + dividerStrip) return View::Arriere;
-    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    if (fx > v + dividerWidth && fy < h) return View::Droite;
+    if (fx < v + dividerWidth && fy > h + dividerWidth) return View::Arriere;
+    if (fx > v + dividerWidth && fy > h + dividerWidth) return View::Perspective;
     return std::nullopt;
 }
 
@@ -59,9 +57,9 @@ std::optional<View> dragView(int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float v = verticalBarX, h = horizontalBarY;
     if (fx < v && fy < h) return View::Dessus;
-    if (fx > v + dividerStrip && fy < h) return View::Droite;
-    if (fx < v && fy > h + dividerStrip) return View::Arriere;
-    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    if (fx > v + dividerWidth && fy < h) return View::Droite;
+    if (fx < v && fy > h + dividerWidth) return View::Arriere;
+    if (fx > v + dividerWidth && fy > h + dividerWidth) return View::Perspective;
     return std::nullopt;
 }
 

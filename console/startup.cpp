@@ -33,7 +33,7 @@ struct Asset {
     sf::Sprite* sprite;
     std::optional<sf::Vector2f> position;
 };
-// The main window places its icons and view images from its own table.
+// Windows that place their pictures from their own tables.
 constexpr std::nullopt_t placedByItsWindow = std::nullopt;
 std::optional<sf::Vector2f> at(float x, float y) {
     return sf::Vector2f(x, y);
@@ -66,23 +66,21 @@ const Asset assets[] = {
     {"param.png", &imageF15, false, &param, at(0, 0)},
     {"spaceNew.png", &imageF24, false, &spaceNew, placedByItsWindow},
     {"open.png", &imageF25, false, &openFile, placedByItsWindow},
-    {"saisie3.png", &imageF26, false, &file, at(4, 4)},
+    {"saisie3.png", &imageF26, false, &file, placedByItsWindow},
     {"floppy.png", &imageF27, false, &floppy, placedByItsWindow},
-    {"ok.png", &imageF28, false, &fileok, at(150, 31)},
-    {"bAnnuler.png", &imageF29, false, &fileAnnul, at(90, 31)},
+    {"ok.png", &imageF28, false, &fileok, placedByItsWindow},
+    {"bAnnuler.png", &imageF29, false, &fileAnnul, placedByItsWindow},
     {"grille3b.png", &grille3d, true, nullptr, {}},
     {"sphereRot.png", &repere, true, &repere3D, at(18, 620)},
     {"repere2d72.png", &repere2, true, &repere2D, at(18, 710)},
     {"right.png", &imageF16, false, &validSp, placedByItsWindow},
-    {"saisie.png", &inpt, true, &inpInput, at(74, 6)},
+    {"saisie.png", &inpt, true, &inpInput, placedByItsWindow},
     {"saisie2.png", &inpbar1, true, &inpBarInput, placedByItsWindow},
-    {"bNoSelect.png", &bNoSelect, true, &inpSelect, at(74, 69)},
+    {"bNoSelect.png", &bNoSelect, true, &inpSelect, placedByItsWindow},
     {"bselect.png", &bselect, true, nullptr, {}},
     {"objetColor.png", &selectC, true, &selectGrp, at(0, 0)},
     {"numeros.png", &imageF30, false, &numeros, placedByItsWindow},
 };
-
-const sf::Vector2f inpGroupePosition(88, 46);
 
 } // namespace
 
@@ -124,9 +122,7 @@ int orviloStart(const CommandLine& args) {
     styleText(questionText, font);
     winInpCurseur.setSize({2, 12});
     winInpCurseur.setFillColor(sf::Color::Black);
-    winInpCurseur.setPosition(122, 12);
     inpGroupe.setTexture(tabTexture[static_cast<size_t>(defautGroupe)], true);
-    inpGroupe.setPosition(inpGroupePosition);
 
     objetCreate();
     // The scene the console starts with is no change to save.

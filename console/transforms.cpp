@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t moveObject = 0;
-constexpr std::int32_t moveGroup = 1;
-constexpr std::int32_t moveAll = 2;
 constexpr double pi = 3.14159265358979323846;
 
 std::optional<size_t> active() {
