@@ -35,7 +35,7 @@ struct ConsoleModel {
         std::vector<entree> tabEntree;            // objects in creation and load order
         std::int32_t objActif = noObject;         // active object's index, or noObject
         std::int32_t defautGroupe = 0;            // group of new objects
-        std::int32_t defautTrack = 1;             // trackAux of objects made with the defaults
+        std::int32_t newTrackAux = 1;             // trackAux of new and loaded objects
         float defautR = defRadius;                // radius of every object
         bool flagObjActif = false;                // an object drag is under way
         std::int32_t objMove = moveObject;        // a MoveMode; any other value moves nothing
@@ -57,12 +57,12 @@ struct ConsoleModel {
     } file;
 
     struct Preferences {
-        std::int32_t prefDAW = 0;     // 0 Ardour, 1 Reaper, other: nothing sent
-        std::string prefServeur;      // DAW host as typed
-        std::int32_t prefPortD = 0;   // DAW UDP port
-        std::int32_t defTrack = 0;    // track of the last object sent
-        std::string defServeurString; // host as shown (defServeur)
-        std::string defPortString;    // port as shown (defPort)
+        std::int32_t prefDAW = 0;       // 0 Ardour, 1 Reaper, other: nothing sent
+        std::string prefServeur;        // DAW host as typed
+        std::int32_t prefPortD = 0;     // DAW UDP port
+        std::int32_t lastSentTrack = 0; // track of the last object sent
+        std::string defServeurString;   // host as shown (defServeur)
+        std::string defPortString;      // port as shown (defPort)
     } prefs;
 
     struct TextEntry {
@@ -83,7 +83,7 @@ inline std::string& defGui = consoleModel.paths.defGui;
 inline std::vector<entree>& tabEntree = consoleModel.main.tabEntree;
 inline std::int32_t& objActif = consoleModel.main.objActif;
 inline std::int32_t& defautGroupe = consoleModel.main.defautGroupe;
-inline std::int32_t& defautTrack = consoleModel.main.defautTrack;
+inline std::int32_t& newTrackAux = consoleModel.main.newTrackAux;
 inline float& defautR = consoleModel.main.defautR;
 inline bool& flagObjActif = consoleModel.main.flagObjActif;
 inline std::int32_t& objMove = consoleModel.main.objMove;
@@ -105,7 +105,7 @@ inline std::string& savedSceneName = consoleModel.file.savedSceneName;
 inline std::int32_t& prefDAW = consoleModel.prefs.prefDAW;
 inline std::string& prefServeur = consoleModel.prefs.prefServeur;
 inline std::int32_t& prefPortD = consoleModel.prefs.prefPortD;
-inline std::int32_t& defTrack = consoleModel.prefs.defTrack;
+inline std::int32_t& lastSentTrack = consoleModel.prefs.lastSentTrack;
 inline std::string& defServeurString = consoleModel.prefs.defServeurString;
 inline std::string& defPortString = consoleModel.prefs.defPortString;
 

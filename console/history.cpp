@@ -42,7 +42,7 @@ void restore(SceneState state) {
             stays = stays || n.track == e.track;
         if (stays) continue;
         e.x = e.y = e.z = 0;
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
     const std::vector<entree> before = std::move(tabEntree);
     tabEntree = std::move(state.objects);
@@ -51,7 +51,7 @@ void restore(SceneState state) {
     flagObjActif = false; // a drag under way does not go on over the restored scene
     for (size_t i = 0; i < tabEntree.size(); ++i)
         if (i >= before.size() || !samePlace(before[i], tabEntree[i]))
-            gain(static_cast<std::int32_t>(i));
+            sendObjectPosition(static_cast<std::int32_t>(i));
 }
 
 UndoSteps<SceneState, Run> steps(current, restore, sameScene);

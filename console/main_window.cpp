@@ -241,7 +241,7 @@ void runTool(Tool tool, bool repeat) {
     case Tool::Validate: validateTrack(); break;
     case Tool::SpaceNew:
         std::cout << " newSurface" << std::endl;
-        if (newSurface()) showStatus("L'éditeur d'enceintes démarre");
+        if (startEditor()) showStatus("L'éditeur d'enceintes démarre");
         break;
     case Tool::View3D: open3D(); break;
     case Tool::TrackNumbers: toggleTrackNumbers(); break;
@@ -281,7 +281,7 @@ const ToolEntry toolBar[20] = {
     {{75, 101, 3, 25}, Tool::Floppy, &floppy, {74, 3}, false, "Enregistrer la scène"},
     {{107, 135, 7, 25},
      Tool::NewInstance,
-     &selectGroupe,
+     &newConsoleIcon,
      {106, 2},
      false,
      "Lancer une autre console"},

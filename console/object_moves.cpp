@@ -70,7 +70,7 @@ void placeActive(View view, float fx, float fy) {
     const sf::Vector2f to = fromPointer(view, fx, fy);
     e->*p.h = to.x;
     e->*p.v = to.y;
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 void dragStep(View view, float fx, float fy) {
@@ -92,7 +92,7 @@ void dragStep(View view, float fx, float fy) {
         if (objMove == moveGroup && e.groupe != g) continue;
         e.*p.h = clampUnit(e.*p.h + dh);
         e.*p.v = clampUnit(e.*p.v + dv);
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }
 
@@ -103,7 +103,7 @@ void nudgeActive(double dx, double dy, double dz) {
     e->y = static_cast<float>(e->y + dy);
     e->z = static_cast<float>(e->z + dz);
     objetCoordCtrl(objActif);
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 void wheelActive(float delta) {
@@ -112,7 +112,7 @@ void wheelActive(float delta) {
     if (!e) return;
     e->z = delta == 1 ? static_cast<float>(std::min(1.0, e->z + notch))
                       : static_cast<float>(std::max(-1.0, e->z - notch));
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 std::vector<sf::Vector3f> objectPositions() {
@@ -127,6 +127,7 @@ void sendMoved(const std::vector<sf::Vector3f>& before) {
     if (before.size() != tabEntree.size()) return;
     for (size_t i = 0; i < before.size(); ++i) {
         const entree& e = tabEntree[i];
-        if (before[i] != sf::Vector3f(e.x, e.y, e.z)) gain(static_cast<std::int32_t>(i));
+        if (before[i] != sf::Vector3f(e.x, e.y, e.z))
+            sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }

@@ -31,7 +31,7 @@ std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
     entree e;
     e.track = record->first;
     e.groupe = record->second;
-    e.trackAux = defautTrack;
+    e.trackAux = newTrackAux;
     e.x = record->x;
     e.y = record->y;
     e.z = record->z;
@@ -108,7 +108,7 @@ SceneResult openSpace() {
     if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
     // The DAW's panners would otherwise keep the previous scene's positions.
     for (size_t i = 0; i < tabEntree.size(); ++i)
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     savedSceneName = name;
     markSceneSaved();
     return {SceneOutcome::Done, tabEntree.size(), skipped};

@@ -46,7 +46,7 @@ const Asset assets[] = {
     {"teteDos.png", &imageF3, false, &teteDos, placedByItsWindow},
     {"pelmora3Db.png", &imageF4, false, &pelmora3D, placedByItsWindow},
     {"Arial.ttf", nullptr, false, nullptr, {}},
-    {"space.png", &imageF5, false, &selectGroupe, placedByItsWindow},
+    {"space.png", &imageF5, false, &newConsoleIcon, placedByItsWindow},
     {"trash.png", &imageF6, false, &trash, placedByItsWindow},
     {"trash2.png", &imageF7, false, &trash2, placedByItsWindow},
     {"trash3.png", &imageF8, false, &trash3, placedByItsWindow},

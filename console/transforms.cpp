@@ -123,6 +123,6 @@ void defGrpExpansion(float d) {
         e.x = spread(e.x, centre.x, d);
         e.y = spread(e.y, centre.y, d);
         e.z = spread(e.z, centre.z, d);
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }

@@ -54,7 +54,7 @@ void checkLoaded(const Scene& s) {
         require(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z),
                 "an object has finite coordinates");
         require(e.groupe >= 0 && e.groupe < groupCount, "an object's group is 0 to 31");
-        require(e.trackAux == defautTrack && e.select == 0 && e.r == defautR && e.scale == 1,
+        require(e.trackAux == newTrackAux && e.select == 0 && e.r == defautR && e.scale == 1,
                 "an object gets the defaults for what is not stored");
     }
     require(s.active == noObject ||
