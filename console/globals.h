@@ -35,7 +35,6 @@ struct ConsoleModel {
         std::vector<entree> tabEntree;            // objects in creation and load order
         std::int32_t objActif = noObject;         // active object's index, or noObject
         std::int32_t defautGroupe = 0;            // group of new objects
-        std::int32_t newTrackAux = 1;             // trackAux of new and loaded objects
         float defautR = defRadius;                // radius of every object
         bool flagObjActif = false;                // an object drag is under way
         std::int32_t objMove = moveObject;        // a MoveMode; any other value moves nothing
@@ -83,7 +82,6 @@ inline std::string& defGui = consoleModel.paths.defGui;
 inline std::vector<entree>& tabEntree = consoleModel.main.tabEntree;
 inline std::int32_t& objActif = consoleModel.main.objActif;
 inline std::int32_t& defautGroupe = consoleModel.main.defautGroupe;
-inline std::int32_t& newTrackAux = consoleModel.main.newTrackAux;
 inline float& defautR = consoleModel.main.defautR;
 inline bool& flagObjActif = consoleModel.main.flagObjActif;
 inline std::int32_t& objMove = consoleModel.main.objMove;

@@ -7,9 +7,8 @@
 namespace {
 
 bool sameObject(const entree& a, const entree& b) {
-    return a.track == b.track && a.groupe == b.groupe && a.trackAux == b.trackAux &&
-           a.select == b.select && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) &&
-           sameFloat(a.z, b.z) && sameFloat(a.r, b.r) && sameFloat(a.scale, b.scale);
+    return a.track == b.track && a.groupe == b.groupe && a.select == b.select &&
+           sameFloat(a.x, b.x) && sameFloat(a.y, b.y) && sameFloat(a.z, b.z) && sameFloat(a.r, b.r);
 }
 
 bool samePlace(const entree& a, const entree& b) {

@@ -10,11 +10,10 @@
 
 namespace {
 
-entree newObject(std::int32_t track, std::int32_t trackAux) {
+entree newObject(std::int32_t track) {
     entree e;
     e.track = track;
     e.groupe = defautGroupe;
-    e.trackAux = trackAux;
     e.r = defautR;
     return e;
 }
@@ -49,7 +48,7 @@ entree* activeObject() {
 }
 
 void objetCreate() {
-    tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size()), newTrackAux));
+    tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size())));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     inpBarString = std::to_string(objActif);
     sendObjectPosition(objActif);
@@ -67,7 +66,7 @@ Selected nSelectMixer() {
             return Selected::Found;
         }
     }
-    tabEntree.push_back(newObject(g, g));
+    tabEntree.push_back(newObject(g));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     sendObjectPosition(objActif);
     return Selected::Created;

@@ -31,7 +31,6 @@ std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
     entree e;
     e.track = record->first;
     e.groupe = record->second;
-    e.trackAux = newTrackAux;
     e.x = record->x;
     e.y = record->y;
     e.z = record->z;
