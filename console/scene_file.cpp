@@ -1,6 +1,7 @@
 #include "console/scene_file.h"
 
 #include "common/messages.h"
+#include "common/record_line.h"
 #include "common/text_file.h"
 #include "console/globals.h"
 #include "console/history.h"
@@ -91,7 +92,9 @@ SceneResult openSpace() {
     long skipped = 0;
     for (long number = 1; std::getline(lines, line); ++number) {
         std::cout << "ligne :" << line << std::endl;
-        if (const auto e = objectOf(commaFields(line))) {
+        const std::vector<std::string_view> fields = splitCommaFields(line);
+        traceFields(fields);
+        if (const auto e = objectOf(fields)) {
             scene.push_back(*e);
         } else {
             std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;
