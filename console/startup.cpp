@@ -5,26 +5,18 @@
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
+#include "console/group_files.h"
 #include "console/history.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
-
 #include "console/select_grp_window.h"
+
 #include <optional>
 
 namespace {
-
-// The group images, group 0 first; 18 and 23 share one picture.
-const char* const groupFiles[groupCount] = {
-    "g7002.png", "g4813.png", "g7012.png", "g7022.png",  "g7010.png", "g7004.png", "g7017.png",
-    "g7016.png", "g4794.png", "g7013.png", "g4894c.png", "g7009.png", "g7006.png", "g7019.png",
-    "g7018.png", "g7014.png", "g6928.png", "g7003.png",  "g5074.png", "g7011.png", "g7007.png",
-    "g7023.png", "g7021.png", "g5074.png", "g7005.png",  "g5100.png", "g4906.png", "g7001.png",
-    "g7000.png", "g7020.png", "g4971.png", "g7024.png",
-};
 
 struct Asset {
     const char* file;
