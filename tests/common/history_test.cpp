@@ -32,13 +32,14 @@ struct Model {
     }
 };
 
-// Actions: a digit is a step to that value, u undo, r redo.
+// What a sequence of actions leaves: the value, and the steps to undo and redo.
 struct Case {
     const char* actions;
     int value;
     size_t undos, redos;
 };
 
+// Actions: a digit is a step to that value, u undo, r redo.
 const Case cases[] = {
     {"", 0, 0, 0},
     {"u", 0, 0, 0},
@@ -143,13 +144,7 @@ struct Kind {
 // Actions: [ and ] a press and its release, a digit one action setting the
 // model, a and b a notch of a run of that kind (+1 and +10), u undo, r redo,
 // c clear.
-struct StepCase {
-    const char* actions;
-    int model;
-    size_t undos, redos;
-};
-
-const StepCase stepCases[] = {
+const Case stepCases[] = {
     {"", 0, 0, 0},
     {"1", 1, 1, 0},
     {"12", 2, 2, 0},
@@ -176,7 +171,7 @@ const StepCase stepCases[] = {
 };
 
 TEST(UndoSteps, ActionSequences) {
-    for (const StepCase& c : stepCases) {
+    for (const Case& c : stepCases) {
         model = 0;
         UndoSteps<int, Kind> steps(readModel, restoreModel, sameInt);
         for (const char* a = c.actions; *a; ++a) {
@@ -197,7 +192,7 @@ TEST(UndoSteps, ActionSequences) {
             default: steps.one([a] { model = *a - '0'; });
             }
         }
-        EXPECT_EQ(model, c.model) << c.actions;
+        EXPECT_EQ(model, c.value) << c.actions;
         EXPECT_EQ(steps.undoCount(), c.undos) << c.actions;
         EXPECT_EQ(steps.redoCount(), c.redos) << c.actions;
     }
