@@ -10,6 +10,7 @@
 //   --only: that way alone, in a process that has drawn no other way (which
 //     changes how the heap behaves with --default-heap).
 
+#include "bench/offscreen_frame.h"
 #include "bench/random_scene.h"
 #include "common/heap.h"
 #include "console/drawables.h"
@@ -47,12 +48,6 @@ void floorDraw(sf::RenderTarget& target) {
     activeRingDraw(target);
 }
 
-void frame(sf::RenderTexture& target, Draw draw) {
-    target.clear(sf::Color(19, 37, 53));
-    draw(target);
-    target.display();
-}
-
 // Wall time, and the process's processor time (every renderer thread's), which
 // other programs on a busy machine inflate far less.
 struct Timing {
@@ -70,7 +65,7 @@ void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& in
     double seconds = 0;
     long frames = 0;
     while (seconds < forSeconds) {
-        frame(target, draw);
+        offscreenFrame(target, draw);
         ++frames;
         glFinish(); // count the GPU's share, not only the submission
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -138,7 +133,7 @@ int main(int argc, char** argv) {
         objActif = 0;
         for (int w = 0; w < wayCount; ++w)
             for (int i = 0; runs[w] && i < warmUpFrames; ++i)
-                frame(target, ways[w]);
+                offscreenFrame(target, ways[w]);
         Timing timings[wayCount];
         for (int r = 0; r < rounds; ++r)
             for (int w = 0; w < wayCount; ++w)

@@ -28,7 +28,7 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The bytes gain sends for one object, one datagram per coordinate.
+// The bytes sendObjectPosition sends for one object, one datagram per coordinate.
 std::vector<std::vector<char>> datagrams(const entree& e) {
     std::vector<std::vector<char>> out;
     const float values[] = {e.x, e.y, e.z};
@@ -67,7 +67,7 @@ double gainSeconds(const std::string& host, int port) {
     std::streambuf* old = std::cout.rdbuf(sink.rdbuf());
     const auto start = Clock::now();
     for (int i = 0; i < rounds; ++i) {
-        gain(0);
+        sendObjectPosition(0);
         if (sink.tellp() > (1 << 20)) sink.str("");
     }
     const double s = secondsSince(start);

@@ -3,6 +3,7 @@
 // Usage: bench_editor_draw [install directory]   (default: the build's install)
 
 #include "bench/frame_timing.h"
+#include "bench/offscreen_frame.h"
 #include "common/heap.h"
 #include "editor/create_window.h"
 #include "editor/globals.h"
@@ -37,12 +38,6 @@ void fillLayout(unsigned count) {
     flagAll = true; // every studio figure drawn: the heaviest case
 }
 
-void frame(sf::RenderTexture& target) {
-    target.clear(sf::Color(19, 37, 53));
-    createContentDraw(target);
-    target.display();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +60,7 @@ int main(int argc, char** argv) {
     for (unsigned count : speakerCounts) {
         fillLayout(count);
         const FrameTime t = timeFrames([&] {
-            frame(target);
+            offscreenFrame(target, createContentDraw);
             glFinish(); // count the renderer's share, not only the submission
         });
         std::printf("%10u %14.3f %10.1f %14.3f\n", count, t.wallMs, 1e3 / t.wallMs, t.cpuMs);

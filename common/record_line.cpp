@@ -2,6 +2,8 @@
 
 #include "common/numbers.h"
 
+#include <iostream>
+
 namespace {
 
 constexpr std::size_t fieldCount = 5;
@@ -17,4 +19,9 @@ std::optional<RecordLine> recordOf(const std::vector<std::string_view>& fields) 
     const auto z = leadingFloat(fields[4]);
     if (!first || !second || !x || !y || !z) return std::nullopt;
     return RecordLine{*first, *second, *x, *y, *z};
+}
+
+void traceFields(const std::vector<std::string_view>& fields) {
+    for (const std::string_view field : fields)
+        std::cout << field << std::endl;
 }

@@ -15,3 +15,6 @@ struct RecordLine {
 
 // Nothing unless the fields are exactly five numbers, as the loaders read them.
 std::optional<RecordLine> recordOf(const std::vector<std::string_view>& fields);
+
+// Each field on a line of standard output, as the loaders trace what they read.
+void traceFields(const std::vector<std::string_view>& fields);

@@ -1,7 +1,5 @@
 #include "common/text_file.h"
 
-#include <iostream>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -167,13 +165,6 @@ std::vector<std::string_view> splitCommaFields(std::string_view line) {
         fields.push_back(line.substr(0, comma));
         line.remove_prefix(comma + 1);
     }
-    return fields;
-}
-
-std::vector<std::string_view> commaFields(std::string_view line) {
-    const std::vector<std::string_view> fields = splitCommaFields(line);
-    for (const std::string_view field : fields)
-        std::cout << field << std::endl;
     return fields;
 }
 

@@ -26,6 +26,3 @@ std::optional<std::string> readWholeFile(const std::string& path);
 
 // The fields of a comma-terminated line; text after the last comma is not a field.
 std::vector<std::string_view> splitCommaFields(std::string_view line);
-
-// The same, each field printed on standard output as the loaders trace them.
-std::vector<std::string_view> commaFields(std::string_view line);

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/Event.hpp>
@@ -29,6 +30,16 @@ sf::ContextSettings contextSettings3D();
 struct ClickZone {
     int x0, x1, y0, y1;
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// A press zone, what it does, the picture it lies on placed at `at` (nullptr:
+// another zone's picture), and its tooltip.
+template <class Action> struct PictureZone {
+    ClickZone zone;
+    Action action;
+    sf::Sprite* picture;
+    sf::Vector2f at;
+    const char* tip;
 };
 
 // The first entry of a zone table (entries with a `zone` member) holding the

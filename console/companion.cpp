@@ -25,7 +25,7 @@ void reapCompanions() {
     reapEnded(started);
 }
 
-bool newSurface() {
+bool startEditor() {
     const std::string editor = defPrograms + "/quenlay";
     std::cout << " dest: " << editor << " " << defInstall << " " << home << std::endl;
     return start(editor, {defInstall, home});

@@ -3,7 +3,7 @@
 // They run on their own; the console never waits for them.
 
 // Starts INSTALL/quenlay INSTALL HOME in the background; false when it could not start.
-bool newSurface();
+bool startEditor();
 // Runs INSTALL/multiOrvilo.sh in the background; false when it could not start.
 bool newInstanceSpace();
 

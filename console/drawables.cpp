@@ -19,7 +19,7 @@ MarkerAtlas markerAtlas;
 sf::Texture imageF1, imageF2, imageF3, imageF4;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
 sf::Texture imageF5, imageF6, imageF7, imageF8;
-sf::Sprite selectGroupe, trash, trash2, trash3;
+sf::Sprite newConsoleIcon, trash, trash2, trash3;
 sf::Texture imageF9, imageF10, imageF11;
 sf::Sprite mv1, mv2, mv3;
 sf::Texture imageF12, imageF13;

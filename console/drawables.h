@@ -29,7 +29,7 @@ extern MarkerAtlas markerAtlas;                // tabTexture in one texture, bui
 extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images
 extern sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
 extern sf::Texture imageF5, imageF6, imageF7, imageF8; // space, trash, trash2, trash3
-extern sf::Sprite selectGroupe, trash, trash2, trash3;
+extern sf::Sprite newConsoleIcon, trash, trash2, trash3;
 extern sf::Texture imageF9, imageF10, imageF11; // move modes
 extern sf::Sprite mv1, mv2, mv3;
 extern sf::Texture imageF12, imageF13; // expansion, contraction

@@ -10,14 +10,7 @@
 
 enum class FileAction { EditName, Cancel, Ok };
 
-// A press zone, the picture it lies on, placed at `at`, and its tooltip.
-struct FileZone {
-    ClickZone zone;
-    FileAction action;
-    sf::Sprite* picture;
-    sf::Vector2f at;
-    const char* tip;
-};
+using FileZone = PictureZone<FileAction>;
 
 // Tested in order; bounds included.
 inline const FileZone fileZones[] = {

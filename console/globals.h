@@ -10,58 +10,106 @@
 
 constexpr std::int32_t noObject = 65536; // objActif when no object is active
 
+// What a drag or a rotation moves: the active object, its group or every object.
+enum MoveMode : std::int32_t { moveObject, moveGroup, moveAll };
+
 // The text fields of every window; typing reaches only the one being edited.
 enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPort };
 
-// ---- Start-up values, each written once here ----
-constexpr std::int32_t defGroupe = 0;    // defautGroupe
-constexpr std::int32_t defTrackAux = 1;  // defautTrack
 constexpr float defRadius = 0.04f;       // defautR
 constexpr float defPTheta = 0.1f;        // pTheta while the 3D window is closed
 constexpr float defVerticalBarX = 400;   // verticalBarX at 810 x 846
 constexpr float defHorizontalBarY = 428; // horizontalBarY at 810 x 846
 
-// ---- Start-up and paths ----
-extern std::string defInstall;  // install directory, made absolute
-extern std::string defPrograms; // where quenlay is: the install directory, or orvilo's own folder
-extern bool defDirsGiven;       // started with its two directories typed (a build tree's set-up)
-extern std::string home;        // user's home directory, made absolute
-extern std::string defGui;      // defInstall + "/gui/"
+// The model, each part with its start-up values; a reset assigns them again.
+struct ConsoleModel {
+    struct Paths {
+        std::string defInstall;   // install directory, made absolute
+        std::string defPrograms;  // where quenlay is: the install directory, or orvilo's own folder
+        bool defDirsGiven = true; // started with its two directories typed (a build tree's set-up)
+        std::string home;         // user's home directory, made absolute
+        std::string defGui;       // defInstall + "/gui/"
+    } paths;
 
-// ---- Main window: objects ----
-extern std::vector<entree> tabEntree; // objects in creation and load order
-extern std::int32_t objActif;         // active object's index, or noObject
-extern std::int32_t defautGroupe;     // group of new objects
-extern std::int32_t defautTrack;      // trackAux of objects made with the defaults
-extern float defautR;                 // radius of every object
-extern bool flagObjActif;             // an object drag is under way
-extern std::int32_t objMove;          // move mode: 0 object, 1 group, 2 all
-extern float pTheta;                  // rotation step in degrees
-extern float scaleWidth, scaleHeight; // window size over the start-up size
-extern float verticalBarX;            // left edge of verticalBar: V of the view mapping
-extern float horizontalBarY;          // top edge of horizontalBar: H of the view mapping
-extern float oldPosX, oldPosY;        // pointer at the last pick or drag step
-extern std::string inpBarString;      // text of the track field (inpBarText)
-extern bool inpBarTyped;              // typing placed the field's text right-aligned
-extern bool flagTrackNumbers;         // each marker is labelled with its object's track
+    struct MainWindow {
+        std::vector<entree> tabEntree;            // objects in creation and load order
+        std::int32_t objActif = noObject;         // active object's index, or noObject
+        std::int32_t defautGroupe = 0;            // group of new objects
+        float defautR = defRadius;                // radius of every object
+        bool flagObjActif = false;                // an object drag is under way
+        std::int32_t objMove = moveObject;        // a MoveMode; any other value moves nothing
+        float pTheta = defPTheta;                 // rotation step in degrees
+        float scaleWidth = 1;                     // window width over the start-up width
+        float scaleHeight = 1;                    // window height over the start-up height
+        float verticalBarX = defVerticalBarX;     // left edge of verticalBar: V of the view mapping
+        float horizontalBarY = defHorizontalBarY; // top edge of horizontalBar: H of the mapping
+        float oldPosX = 0, oldPosY = 0;           // pointer at the last pick or drag step
+        std::string inpBarString;                 // text of the track field (inpBarText)
+        bool inpBarTyped = false;                 // typing placed the field's text right-aligned
+        bool flagTrackNumbers = false;            // each marker is labelled with its object's track
+    } main;
 
-// ---- File-name window ----
-extern bool flagFileMode;             // false load, true save
-extern std::string inpTextFileString; // scene name typed (inpTextFile)
-extern std::string savedSceneName;    // the scene last saved or loaded; empty: none
+    struct FileWindow {
+        bool flagFileMode = false;     // false load, true save
+        std::string inpTextFileString; // scene name typed (inpTextFile)
+        std::string savedSceneName;    // the scene last saved or loaded; empty: none
+    } file;
 
-// ---- Preferences ----
-extern std::int32_t prefDAW;         // 0 Ardour, 1 Reaper, other: nothing sent
-extern std::string prefServeur;      // DAW host as typed
-extern std::int32_t prefPortD;       // DAW UDP port
-extern std::int32_t defTrack;        // track of the last object sent
-extern std::string defServeurString; // host as shown (defServeur)
-extern std::string defPortString;    // port as shown (defPort)
+    struct Preferences {
+        std::int32_t prefDAW = 0;       // 0 Ardour, 1 Reaper, other: nothing sent
+        std::string prefServeur;        // DAW host as typed
+        std::int32_t prefPortD = 0;     // DAW UDP port
+        std::int32_t lastSentTrack = 0; // track of the last object sent
+        std::string defServeurString;   // host as shown (defServeur)
+        std::string defPortString;      // port as shown (defPort)
+    } prefs;
 
-// ---- Shared text entry ----
-extern std::string apptxt;  // the text being typed
-extern TextField inpIndex;  // the field that receives it
-extern bool flagInpCurseur; // an entry is under way: its field's cursor blinks
+    struct TextEntry {
+        std::string apptxt;                   // the text being typed
+        TextField inpIndex = TextField::None; // the field that receives it
+        bool flagInpCurseur = false;          // an entry is under way: its field's cursor blinks
+    } entry;
+};
+extern ConsoleModel consoleModel;
+
+// The model's parts under the names the console has always used.
+inline std::string& defInstall = consoleModel.paths.defInstall;
+inline std::string& defPrograms = consoleModel.paths.defPrograms;
+inline bool& defDirsGiven = consoleModel.paths.defDirsGiven;
+inline std::string& home = consoleModel.paths.home;
+inline std::string& defGui = consoleModel.paths.defGui;
+
+inline std::vector<entree>& tabEntree = consoleModel.main.tabEntree;
+inline std::int32_t& objActif = consoleModel.main.objActif;
+inline std::int32_t& defautGroupe = consoleModel.main.defautGroupe;
+inline float& defautR = consoleModel.main.defautR;
+inline bool& flagObjActif = consoleModel.main.flagObjActif;
+inline std::int32_t& objMove = consoleModel.main.objMove;
+inline float& pTheta = consoleModel.main.pTheta;
+inline float& scaleWidth = consoleModel.main.scaleWidth;
+inline float& scaleHeight = consoleModel.main.scaleHeight;
+inline float& verticalBarX = consoleModel.main.verticalBarX;
+inline float& horizontalBarY = consoleModel.main.horizontalBarY;
+inline float& oldPosX = consoleModel.main.oldPosX;
+inline float& oldPosY = consoleModel.main.oldPosY;
+inline std::string& inpBarString = consoleModel.main.inpBarString;
+inline bool& inpBarTyped = consoleModel.main.inpBarTyped;
+inline bool& flagTrackNumbers = consoleModel.main.flagTrackNumbers;
+
+inline bool& flagFileMode = consoleModel.file.flagFileMode;
+inline std::string& inpTextFileString = consoleModel.file.inpTextFileString;
+inline std::string& savedSceneName = consoleModel.file.savedSceneName;
+
+inline std::int32_t& prefDAW = consoleModel.prefs.prefDAW;
+inline std::string& prefServeur = consoleModel.prefs.prefServeur;
+inline std::int32_t& prefPortD = consoleModel.prefs.prefPortD;
+inline std::int32_t& lastSentTrack = consoleModel.prefs.lastSentTrack;
+inline std::string& defServeurString = consoleModel.prefs.defServeurString;
+inline std::string& defPortString = consoleModel.prefs.defPortString;
+
+inline std::string& apptxt = consoleModel.entry.apptxt;
+inline TextField& inpIndex = consoleModel.entry.inpIndex;
+inline bool& flagInpCurseur = consoleModel.entry.flagInpCurseur;
 
 // Restores every model global to its start-up value (tests use it).
 void resetConsoleModel();

@@ -4,26 +4,17 @@
 #include "console/globals.h"
 #include "console/osc.h"
 
-#include <optional>
-
 namespace {
 
-// NaN read from a file equals itself here, so an untouched scene stays unchanged.
-bool sameFloat(float a, float b) {
-    return a == b || (a != a && b != b);
-}
-
 bool sameObject(const entree& a, const entree& b) {
-    return a.track == b.track && a.groupe == b.groupe && a.trackAux == b.trackAux &&
-           a.select == b.select && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) &&
-           sameFloat(a.z, b.z) && sameFloat(a.r, b.r) && sameFloat(a.scale, b.scale);
+    return a.track == b.track && a.groupe == b.groupe && a.select == b.select &&
+           sameFloat(a.x, b.x) && sameFloat(a.y, b.y) && sameFloat(a.z, b.z) && sameFloat(a.r, b.r);
 }
 
 bool samePlace(const entree& a, const entree& b) {
     return a.track == b.track && sameFloat(a.x, b.x) && sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
 }
 
-History<SceneState> history(sameScene);
 std::vector<entree> savedScene; // as last saved or loaded
 
 // What a scene file keeps of an object.
@@ -37,7 +28,6 @@ struct Run {
     std::int32_t object;
     bool operator==(const Run& o) const { return kind == o.kind && object == o.object; }
 };
-std::optional<Run> run; // the run the open step belongs to
 
 SceneState current() {
     return {tabEntree, objActif};
@@ -51,7 +41,7 @@ void restore(SceneState state) {
             stays = stays || n.track == e.track;
         if (stays) continue;
         e.x = e.y = e.z = 0;
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
     const std::vector<entree> before = std::move(tabEntree);
     tabEntree = std::move(state.objects);
@@ -60,8 +50,10 @@ void restore(SceneState state) {
     flagObjActif = false; // a drag under way does not go on over the restored scene
     for (size_t i = 0; i < tabEntree.size(); ++i)
         if (i >= before.size() || !samePlace(before[i], tabEntree[i]))
-            gain(static_cast<std::int32_t>(i));
+            sendObjectPosition(static_cast<std::int32_t>(i));
 }
+
+UndoSteps<SceneState, Run> steps(current, restore, sameScene);
 
 } // namespace
 
@@ -73,42 +65,31 @@ bool sameScene(const SceneState& a, const SceneState& b) {
 }
 
 void beginStep() {
-    if (history.isOpen()) return;
-    run.reset();
-    history.begin(current());
+    steps.begin();
 }
 
 void endStep() {
-    run.reset();
-    history.commit(current());
+    steps.end();
 }
 
 bool pressStepOpen() {
-    return history.isOpen() && !run;
+    return steps.pressOpen();
+}
+
+void oneStep(const std::function<void()>& action) {
+    steps.one(action);
 }
 
 void continueRun(RunKind kind, std::int32_t object) {
-    const Run next{kind, object};
-    if (history.isOpen() && (!run || run == next)) return;
-    endStep();
-    beginStep();
-    run = next;
+    steps.continueRun({kind, object});
 }
 
 bool undoScene() {
-    endStep();
-    auto state = history.undo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.undo();
 }
 
 bool redoScene() {
-    endStep();
-    auto state = history.redo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.redo();
 }
 
 void markSceneSaved() {
@@ -123,15 +104,14 @@ bool sceneUnsaved() {
 }
 
 void clearSceneHistory() {
-    history.clear();
-    run.reset();
+    steps.clear();
     savedScene.clear();
 }
 
 std::size_t sceneUndoCount() {
-    return history.undoCount();
+    return steps.undoCount();
 }
 
 std::size_t sceneRedoCount() {
-    return history.redoCount();
+    return steps.redoCount();
 }

@@ -6,6 +6,7 @@
 #include "console/entree.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SceneState {
@@ -32,13 +33,7 @@ bool pressStepOpen();
 
 // One action, one step; while a button is held it joins the press's step, so
 // a drag stays whole.
-template <class Action> void oneStep(Action action) {
-    if (pressStepOpen()) return action();
-    endStep();
-    beginStep();
-    action();
-    endStep();
-}
+void oneStep(const std::function<void()>& action);
 
 // Close any open step, then restore the scene before the last step (after the
 // last undone one) and send every object whose position or track changed;

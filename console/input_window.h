@@ -9,15 +9,8 @@
 
 enum class InputAction { Groupe, EditTrack, Up, Down, Select };
 
-// A press zone, the picture it lies on, placed at `at` (the arrows lie on the
-// track field's picture: nullptr), and its tooltip.
-struct InputZone {
-    ClickZone zone;
-    InputAction action;
-    sf::Sprite* picture;
-    sf::Vector2f at;
-    const char* tip;
-};
+// The arrows lie on the track field's picture.
+using InputZone = PictureZone<InputAction>;
 
 // Tested in order; bounds included.
 inline const InputZone inputZones[] = {

@@ -18,22 +18,41 @@
 #include "console/startup.h"
 #include "console/text_entry.h"
 #include "console/window_3d.h"
+#include "console/window_set.h"
+
+#include <array>
+
+// Events are taken in this order.
+const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
+    {ConsoleWindow::Main, {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating}, nullptr},
+    {ConsoleWindow::Input, {&winInput, dispatchInput, inputDraw, inputAnimating}, openInput},
+    {ConsoleWindow::InputFile,
+     {&winInputFile, dispatchInputFile, fileDraw, fileAnimating},
+     openInputFile},
+    {ConsoleWindow::SelectGrp,
+     {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, selectGrpAnimating},
+     openSelectGrp},
+    {ConsoleWindow::View3D, {&win3D, dispatch3D, draw3D, window3DAnimating}, create3DWindow},
+    {ConsoleWindow::Param, {&winParam, dispatchParam, paramDraw, paramAnimating}, openParam},
+    {ConsoleWindow::Question,
+     {&winQuestion, dispatchQuestion, questionWindowDraw, questionAnimating},
+     openQuestion},
+}};
 
 namespace {
 
-// Events are taken in this order.
-const WindowEntry windows[] = {
-    {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating},
-    {&winInput, dispatchInput, inputDraw, inputAnimating},
-    {&winInputFile, dispatchInputFile, fileDraw, fileAnimating},
-    {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, selectGrpAnimating},
-    {&win3D, dispatch3D, draw3D, window3DAnimating},
-    {&winParam, dispatchParam, paramDraw, paramAnimating},
-    {&winQuestion, dispatchQuestion, questionWindowDraw, questionAnimating},
-};
+// The pass takes the same table as the window set, in its own form.
+std::array<WindowEntry, consoleWindowCount> passEntries() {
+    std::array<WindowEntry, consoleWindowCount> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = consoleWindows[i].pass;
+    return entries;
+}
+const std::array<WindowEntry, consoleWindowCount> windows = passEntries();
+
 // Frames are drawn in this order: the 3D window last, its vertical
 // synchronisation pacing the pass.
-constexpr int drawOrder[] = {0, 1, 2, 3, 5, 6, 4};
+constexpr int drawOrder[consoleWindowCount] = {0, 1, 2, 3, 5, 6, 4};
 
 FramePacer pacer;
 
@@ -41,7 +60,7 @@ FramePacer pacer;
 
 bool orviloPass() {
     pollOsc();
-    const bool drew = windowPass(windows, drawOrder, pacer);
+    const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer);
     reapCompanions();
     return drew;
 }

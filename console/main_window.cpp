@@ -25,8 +25,6 @@
 #include <string>
 
 namespace {
-constexpr float toolBarRows = 28;   // bar height; presses above it pick but never place
-constexpr float dividerTop = 28;    // the vertical divider starts under the tool bar
 constexpr float markerSize = 24;    // markers are 24 x 24 before the perspective scale
 constexpr unsigned heightRef = 838; // the views' reference height, not the window's 846
 constexpr float expansionStep = 0.01f, expansionRepeatStep = 0.001f;
@@ -67,9 +65,12 @@ struct Bar {
 };
 // At start-up; a resize lays them out by formula.
 const Bar bars[] = {
-    {&menuBar, {800, 28}, {0, 0}},         {&verticalBar, {10, 838}, {400, 28}},
-    {&horizontalBar, {810, 10}, {0, 428}}, {&vBar1, {1, 838}, {200, 28}},
-    {&hBar1, {810, 1}, {0, 228}},          {&vBar2, {1, 400}, {610, 28}},
+    {&menuBar, {800, toolBarHeight}, {0, 0}},
+    {&verticalBar, {dividerWidth, 838}, {defVerticalBarX, toolBarHeight}},
+    {&horizontalBar, {810, dividerWidth}, {0, defHorizontalBarY}},
+    {&vBar1, {1, 838}, {200, toolBarHeight}},
+    {&hBar1, {810, 1}, {0, 228}},
+    {&vBar2, {1, 400}, {610, toolBarHeight}},
     {&hBar2, {400, 1}, {0, 638}},
 };
 
@@ -149,7 +150,23 @@ const char* const moveModeNames[] = {
     "Déplacement : tous les objets",
 };
 
-void setMoveMode(std::int32_t mode) {
+struct MoveTool {
+    Tool tool;
+    MoveMode mode;
+};
+const MoveTool moveTools[] = {
+    {Tool::Mv1, moveObject},
+    {Tool::Mv2, moveGroup},
+    {Tool::Mv3, moveAll},
+};
+
+const MoveMode* moveModeOf(Tool tool) {
+    for (const MoveTool& m : moveTools)
+        if (m.tool == tool) return &m.mode;
+    return nullptr;
+}
+
+void setMoveMode(MoveMode mode) {
     objMove = mode;
     showStatus(moveModeNames[mode]);
 }
@@ -209,9 +226,9 @@ void runTool(Tool tool, bool repeat) {
     case Tool::Trash: deleteActive(); break;
     case Tool::Trash2: deleteActiveGroup(); break;
     case Tool::Trash3: deleteAll(); break;
-    case Tool::Mv1: setMoveMode(0); break;
-    case Tool::Mv2: setMoveMode(1); break;
-    case Tool::Mv3: setMoveMode(2); break;
+    case Tool::Mv1:
+    case Tool::Mv2:
+    case Tool::Mv3: setMoveMode(*moveModeOf(tool)); break;
     case Tool::Expansion: defGrpExpansion(repeat ? expansionRepeatStep : expansionStep); break;
     case Tool::Contraction: defGrpExpansion(repeat ? -expansionRepeatStep : -expansionStep); break;
     case Tool::RotY: rotateAndSend(rotateY3D); break;
@@ -224,7 +241,7 @@ void runTool(Tool tool, bool repeat) {
     case Tool::Validate: validateTrack(); break;
     case Tool::SpaceNew:
         std::cout << " newSurface" << std::endl;
-        if (newSurface()) showStatus("L'éditeur d'enceintes démarre");
+        if (startEditor()) showStatus("L'éditeur d'enceintes démarre");
         break;
     case Tool::View3D: open3D(); break;
     case Tool::TrackNumbers: toggleTrackNumbers(); break;
@@ -264,7 +281,7 @@ const ToolEntry toolBar[20] = {
     {{75, 101, 3, 25}, Tool::Floppy, &floppy, {74, 3}, false, "Enregistrer la scène"},
     {{107, 135, 7, 25},
      Tool::NewInstance,
-     &selectGroupe,
+     &newConsoleIcon,
      {106, 2},
      false,
      "Lancer une autre console"},
@@ -357,7 +374,7 @@ std::string mainTipAt(int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     std::string tip;
     // The bar's rows belong to the upper views for picking only.
-    if (fy > toolBarRows)
+    if (fy > toolBarHeight)
         for (const ViewTip& v : viewTips)
             if (v.view == *view) tip = v.tip;
     if (const auto i = markerAt(*view, fx, fy)) {
@@ -409,10 +426,8 @@ void mainBackdropDraw(sf::RenderTarget& target) {
         if (t.sprite != &spaceNew) target.draw(*t.sprite);
     oscAlarmDraw(target);
     for (const ToolEntry& t : toolBar) {
-        const bool active = (t.tool == Tool::Mv1 && objMove == 0) ||
-                            (t.tool == Tool::Mv2 && objMove == 1) ||
-                            (t.tool == Tool::Mv3 && objMove == 2);
-        if (!active) continue;
+        const MoveMode* mode = moveModeOf(t.tool);
+        if (!mode || *mode != objMove) continue;
         moveModeMark.setPosition(t.position.x + 1, moveMarkY);
         target.draw(moveModeMark);
     }
@@ -421,7 +436,7 @@ void mainBackdropDraw(sf::RenderTarget& target) {
     target.draw(labelInpBarText);
     target.draw(inpBarText);
     drawInpCurseur(target, TextField::TrackBar);
-    verticalBar.setPosition(verticalBarX, dividerTop);
+    verticalBar.setPosition(verticalBarX, toolBarHeight);
     horizontalBar.setPosition(0, horizontalBarY);
     for (const sf::RectangleShape* b :
          {&verticalBar, &horizontalBar, &vBar1, &hBar1, &vBar2, &hBar2})
@@ -565,7 +580,7 @@ void onClick(sf::Event event) {
         }
         // The flat views' upper edge runs under the tool bar: pick there, never place.
         const bool belowBar =
-            fy > toolBarRows || *view == View::Arriere || *view == View::Perspective;
+            fy > toolBarHeight || *view == View::Arriere || *view == View::Perspective;
         if (activeObject() && belowBar) {
             placeActive(*view, fx, fy);
             if (*view == View::Dessus) showTrack(objActif);
@@ -656,21 +671,22 @@ void onEventResized(sf::Event event) {
     winPrincipale.setView(sf::View(sf::FloatRect(0, 0, fw, fh)));
     // A window too small for four views keeps the last usable layout.
     if (layoutDividers(w, hw)) {
-        menuBar.setSize({fw, toolBarRows});
+        menuBar.setSize({fw, toolBarHeight});
         scaleWidth = fw / static_cast<float>(mainWidth);
         scaleHeight = fh / static_cast<float>(heightRef);
         const int W = static_cast<int>(w), H = static_cast<int>(hw);
         const auto f = [](int v) { return static_cast<float>(v); };
-        verticalBar.setSize({10, fh});
-        horizontalBar.setSize({fw, 10});
+        const int barAndDivider = toolBarHeight + dividerWidth;
+        verticalBar.setSize({dividerWidth, fh});
+        horizontalBar.setSize({fw, dividerWidth});
         vBar1.setSize({1, fh});
-        vBar1.setPosition(f((W - 10) / 4), dividerTop);
+        vBar1.setPosition(f((W - dividerWidth) / 4), toolBarHeight);
         hBar1.setSize({fw, 1});
-        hBar1.setPosition(0, f(28 + (H - 38) / 4));
-        vBar2.setSize({1, f((H - 28) / 2)});
-        vBar2.setPosition(f(3 * ((W - 10) / 4) + 10), dividerTop);
+        hBar1.setPosition(0, f(toolBarHeight + (H - barAndDivider) / 4));
+        vBar2.setSize({1, f((H - toolBarHeight) / 2)});
+        vBar2.setPosition(f(3 * ((W - dividerWidth) / 4) + dividerWidth), toolBarHeight);
         hBar2.setSize({f(W / 2), 1});
-        hBar2.setPosition(0, f(3 * ((H - 38) / 4) + 38));
+        hBar2.setPosition(0, f(3 * ((H - barAndDivider) / 4) + barAndDivider));
         for (const ViewImage& v : viewImages) {
             v.sprite->setPosition(v.home.x * scaleWidth, v.home.y * scaleHeight);
             v.sprite->setScale(scaleWidth, scaleHeight);

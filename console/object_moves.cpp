@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr float dividerStrip = 10;   // width of the dividers
 constexpr double groupStepRows = 26; // a group drag scales its vertical step by 2 / (H - 26)
-constexpr std::int32_t moveObject = 0, moveGroup = 1, moveAll = 2;
 
 // The coordinates a view edits, horizontal then vertical.
 struct Pair {
@@ -49,9 +47,9 @@ std::optional<View> pressView(int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float v = verticalBarX, h = horizontalBarY;
     if (fx < v && fy < h) return View::Dessus;
-    if (fx > v + dividerStrip && fy < h) return View::Droite;
-    if (fx < v + dividerStrip && fy > h + dividerStrip) return View::Arriere;
-    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    if (fx > v + dividerWidth && fy < h) return View::Droite;
+    if (fx < v + dividerWidth && fy > h + dividerWidth) return View::Arriere;
+    if (fx > v + dividerWidth && fy > h + dividerWidth) return View::Perspective;
     return std::nullopt;
 }
 
@@ -59,9 +57,9 @@ std::optional<View> dragView(int x, int y) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const float v = verticalBarX, h = horizontalBarY;
     if (fx < v && fy < h) return View::Dessus;
-    if (fx > v + dividerStrip && fy < h) return View::Droite;
-    if (fx < v && fy > h + dividerStrip) return View::Arriere;
-    if (fx > v + dividerStrip && fy > h + dividerStrip) return View::Perspective;
+    if (fx > v + dividerWidth && fy < h) return View::Droite;
+    if (fx < v && fy > h + dividerWidth) return View::Arriere;
+    if (fx > v + dividerWidth && fy > h + dividerWidth) return View::Perspective;
     return std::nullopt;
 }
 
@@ -72,7 +70,7 @@ void placeActive(View view, float fx, float fy) {
     const sf::Vector2f to = fromPointer(view, fx, fy);
     e->*p.h = to.x;
     e->*p.v = to.y;
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 void dragStep(View view, float fx, float fy) {
@@ -94,7 +92,7 @@ void dragStep(View view, float fx, float fy) {
         if (objMove == moveGroup && e.groupe != g) continue;
         e.*p.h = clampUnit(e.*p.h + dh);
         e.*p.v = clampUnit(e.*p.v + dv);
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }
 
@@ -105,7 +103,7 @@ void nudgeActive(double dx, double dy, double dz) {
     e->y = static_cast<float>(e->y + dy);
     e->z = static_cast<float>(e->z + dz);
     objetCoordCtrl(objActif);
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 void wheelActive(float delta) {
@@ -114,7 +112,7 @@ void wheelActive(float delta) {
     if (!e) return;
     e->z = delta == 1 ? static_cast<float>(std::min(1.0, e->z + notch))
                       : static_cast<float>(std::max(-1.0, e->z - notch));
-    gain(objActif);
+    sendObjectPosition(objActif);
 }
 
 std::vector<sf::Vector3f> objectPositions() {
@@ -129,6 +127,7 @@ void sendMoved(const std::vector<sf::Vector3f>& before) {
     if (before.size() != tabEntree.size()) return;
     for (size_t i = 0; i < before.size(); ++i) {
         const entree& e = tabEntree[i];
-        if (before[i] != sf::Vector3f(e.x, e.y, e.z)) gain(static_cast<std::int32_t>(i));
+        if (before[i] != sf::Vector3f(e.x, e.y, e.z))
+            sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }

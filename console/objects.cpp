@@ -10,11 +10,10 @@
 
 namespace {
 
-entree newObject(std::int32_t track, std::int32_t trackAux) {
+entree newObject(std::int32_t track) {
     entree e;
     e.track = track;
     e.groupe = defautGroupe;
-    e.trackAux = trackAux;
     e.r = defautR;
     return e;
 }
@@ -27,7 +26,7 @@ bool isObject(std::int32_t i) {
 void centreAndRemove(std::int32_t i) {
     entree& e = tabEntree[static_cast<size_t>(i)];
     e.x = e.y = e.z = 0;
-    gain(i);
+    sendObjectPosition(i);
     tabEntree.erase(tabEntree.begin() + i);
 }
 
@@ -37,7 +36,7 @@ void resendTracks(const std::vector<std::int32_t>& tracks) {
     for (size_t k = 0; k < tabEntree.size(); ++k)
         for (const std::int32_t t : tracks)
             if (tabEntree[k].track == t) {
-                gain(static_cast<std::int32_t>(k));
+                sendObjectPosition(static_cast<std::int32_t>(k));
                 break;
             }
 }
@@ -49,10 +48,10 @@ entree* activeObject() {
 }
 
 void objetCreate() {
-    tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size()), defautTrack));
+    tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size())));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     inpBarString = std::to_string(objActif);
-    gain(objActif);
+    sendObjectPosition(objActif);
     std::cout << " objetCreate " << tabEntree.size() << std::endl;
 }
 
@@ -67,9 +66,9 @@ Selected nSelectMixer() {
             return Selected::Found;
         }
     }
-    tabEntree.push_back(newObject(g, g));
+    tabEntree.push_back(newObject(g));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
-    gain(objActif);
+    sendObjectPosition(objActif);
     return Selected::Created;
 }
 
@@ -82,12 +81,12 @@ OldTrack changeTrack(std::int32_t i, std::int32_t track) {
     bool shared = false;
     for (size_t k = 0; k < tabEntree.size(); ++k)
         if (static_cast<std::int32_t>(k) != i && tabEntree[k].track == old) {
-            gain(static_cast<std::int32_t>(k));
+            sendObjectPosition(static_cast<std::int32_t>(k));
             shared = true;
             break;
         }
     if (!shared) sendPosition(old, 0, 0, 0);
-    gain(i);
+    sendObjectPosition(i);
     return shared ? OldTrack::Shared : OldTrack::Centred;
 }
 
@@ -124,7 +123,7 @@ size_t delGrpObjet(std::int32_t i) {
 void delAllObjet() {
     for (size_t i = 0; i < tabEntree.size(); ++i) {
         tabEntree[i].x = tabEntree[i].y = tabEntree[i].z = 0;
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
     tabEntree.clear();
     objActif = noObject;

@@ -240,8 +240,8 @@ void sendPosition(std::int32_t track, float x, float y, float z) {
               << std::endl;
 }
 
-void gain(std::int32_t i) {
+void sendObjectPosition(std::int32_t i) {
     const entree& e = tabEntree[static_cast<size_t>(i)];
-    defTrack = e.track;
+    lastSentTrack = e.track;
     sendPosition(e.track, e.x, e.y, e.z);
 }

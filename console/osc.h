@@ -8,7 +8,7 @@ constexpr std::int32_t dawArdour = 0;
 constexpr std::int32_t dawReaper = 1;
 
 // Sends x, y, z of object i (which must exist) and prints one trace line.
-void gain(std::int32_t i);
+void sendObjectPosition(std::int32_t i);
 // The same for a track's plug-in, whatever object holds it.
 void sendPosition(std::int32_t track, float x, float y, float z);
 

@@ -77,7 +77,7 @@ bool validerParam() {
     text << "DAW=" << prefDAW << "\n"
          << "destination=" << prefServeur << "\n"
          << "portD=" << prefPortD << "\n"
-         << "track=" << defTrack << "\n";
+         << "track=" << lastSentTrack << "\n";
     const std::string file = paths().write;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);

@@ -1,6 +1,7 @@
 #include "console/scene_file.h"
 
 #include "common/messages.h"
+#include "common/record_line.h"
 #include "common/text_file.h"
 #include "console/globals.h"
 #include "console/history.h"
@@ -31,7 +32,6 @@ std::optional<entree> objectOf(const std::vector<std::string_view>& fields) {
     entree e;
     e.track = record->first;
     e.groupe = record->second;
-    e.trackAux = defautTrack;
     e.x = record->x;
     e.y = record->y;
     e.z = record->z;
@@ -92,7 +92,9 @@ SceneResult openSpace() {
     long skipped = 0;
     for (long number = 1; std::getline(lines, line); ++number) {
         std::cout << "ligne :" << line << std::endl;
-        if (const auto e = objectOf(commaFields(line))) {
+        const std::vector<std::string_view> fields = splitCommaFields(line);
+        traceFields(fields);
+        if (const auto e = objectOf(fields)) {
             scene.push_back(*e);
         } else {
             std::cerr << "Ligne " << number << " ignorée dans " << path << std::endl;
@@ -108,7 +110,7 @@ SceneResult openSpace() {
     if (objActif < 0 || static_cast<size_t>(objActif) >= tabEntree.size()) objActif = noObject;
     // The DAW's panners would otherwise keep the previous scene's positions.
     for (size_t i = 0; i < tabEntree.size(); ++i)
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     savedSceneName = name;
     markSceneSaved();
     return {SceneOutcome::Done, tabEntree.size(), skipped};

@@ -5,26 +5,18 @@
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
+#include "console/group_files.h"
 #include "console/history.h"
 #include "console/input_window.h"
 #include "console/main_window.h"
 #include "console/objects.h"
 #include "console/param_window.h"
 #include "console/preferences.h"
-
 #include "console/select_grp_window.h"
+
 #include <optional>
 
 namespace {
-
-// The group images, group 0 first; 18 and 23 share one picture.
-const char* const groupFiles[groupCount] = {
-    "g7002.png", "g4813.png", "g7012.png", "g7022.png",  "g7010.png", "g7004.png", "g7017.png",
-    "g7016.png", "g4794.png", "g7013.png", "g4894c.png", "g7009.png", "g7006.png", "g7019.png",
-    "g7018.png", "g7014.png", "g6928.png", "g7003.png",  "g5074.png", "g7011.png", "g7007.png",
-    "g7023.png", "g7021.png", "g5074.png", "g7005.png",  "g5100.png", "g4906.png", "g7001.png",
-    "g7000.png", "g7020.png", "g4971.png", "g7024.png",
-};
 
 struct Asset {
     const char* file;
@@ -33,7 +25,7 @@ struct Asset {
     sf::Sprite* sprite;
     std::optional<sf::Vector2f> position;
 };
-// The main window places its icons and view images from its own table.
+// Windows that place their pictures from their own tables.
 constexpr std::nullopt_t placedByItsWindow = std::nullopt;
 std::optional<sf::Vector2f> at(float x, float y) {
     return sf::Vector2f(x, y);
@@ -46,7 +38,7 @@ const Asset assets[] = {
     {"teteDos.png", &imageF3, false, &teteDos, placedByItsWindow},
     {"pelmora3Db.png", &imageF4, false, &pelmora3D, placedByItsWindow},
     {"Arial.ttf", nullptr, false, nullptr, {}},
-    {"space.png", &imageF5, false, &selectGroupe, placedByItsWindow},
+    {"space.png", &imageF5, false, &newConsoleIcon, placedByItsWindow},
     {"trash.png", &imageF6, false, &trash, placedByItsWindow},
     {"trash2.png", &imageF7, false, &trash2, placedByItsWindow},
     {"trash3.png", &imageF8, false, &trash3, placedByItsWindow},
@@ -66,23 +58,21 @@ const Asset assets[] = {
     {"param.png", &imageF15, false, &param, at(0, 0)},
     {"spaceNew.png", &imageF24, false, &spaceNew, placedByItsWindow},
     {"open.png", &imageF25, false, &openFile, placedByItsWindow},
-    {"saisie3.png", &imageF26, false, &file, at(4, 4)},
+    {"saisie3.png", &imageF26, false, &file, placedByItsWindow},
     {"floppy.png", &imageF27, false, &floppy, placedByItsWindow},
-    {"ok.png", &imageF28, false, &fileok, at(150, 31)},
-    {"bAnnuler.png", &imageF29, false, &fileAnnul, at(90, 31)},
+    {"ok.png", &imageF28, false, &fileok, placedByItsWindow},
+    {"bAnnuler.png", &imageF29, false, &fileAnnul, placedByItsWindow},
     {"grille3b.png", &grille3d, true, nullptr, {}},
     {"sphereRot.png", &repere, true, &repere3D, at(18, 620)},
     {"repere2d72.png", &repere2, true, &repere2D, at(18, 710)},
     {"right.png", &imageF16, false, &validSp, placedByItsWindow},
-    {"saisie.png", &inpt, true, &inpInput, at(74, 6)},
+    {"saisie.png", &inpt, true, &inpInput, placedByItsWindow},
     {"saisie2.png", &inpbar1, true, &inpBarInput, placedByItsWindow},
-    {"bNoSelect.png", &bNoSelect, true, &inpSelect, at(74, 69)},
+    {"bNoSelect.png", &bNoSelect, true, &inpSelect, placedByItsWindow},
     {"bselect.png", &bselect, true, nullptr, {}},
     {"objetColor.png", &selectC, true, &selectGrp, at(0, 0)},
     {"numeros.png", &imageF30, false, &numeros, placedByItsWindow},
 };
-
-const sf::Vector2f inpGroupePosition(88, 46);
 
 } // namespace
 
@@ -124,9 +114,7 @@ int orviloStart(const CommandLine& args) {
     styleText(questionText, font);
     winInpCurseur.setSize({2, 12});
     winInpCurseur.setFillColor(sf::Color::Black);
-    winInpCurseur.setPosition(122, 12);
     inpGroupe.setTexture(tabTexture[static_cast<size_t>(defautGroupe)], true);
-    inpGroupe.setPosition(inpGroupePosition);
 
     objetCreate();
     // The scene the console starts with is no change to save.

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t moveObject = 0;
-constexpr std::int32_t moveGroup = 1;
-constexpr std::int32_t moveAll = 2;
 constexpr double pi = 3.14159265358979323846;
 
 std::optional<size_t> active() {
@@ -126,6 +123,6 @@ void defGrpExpansion(float d) {
         e.x = spread(e.x, centre.x, d);
         e.y = spread(e.y, centre.y, d);
         e.z = spread(e.z, centre.z, d);
-        gain(static_cast<std::int32_t>(i));
+        sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }

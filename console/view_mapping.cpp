@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr double toolBarHeight = 28; // the views start below the tool bar
-constexpr double halfMarker = 12;    // markers are 24 x 24
-constexpr double barWidth = 10;      // width of the dividers
-constexpr double backShift = 22;     // the back view lies H - 22 below the right view
-constexpr float topViewMinY = 16;    // top marker held in [16, H - 12]
+// The frame in double, as every formula here runs.
+constexpr double barTop = toolBarHeight;
+constexpr double halfMarker = 12; // markers are 24 x 24
+constexpr double barWidth = dividerWidth;
+constexpr double backShift = 22;  // the back view lies H - 22 below the right view
+constexpr float topViewMinY = 16; // top marker held in [16, H - 12]
 constexpr float topViewMaxBelowH = 12;
 constexpr double minDepthScale = 0.33; // perspective markers shrink no further
 
@@ -23,7 +24,7 @@ struct Layout {
 
 Layout layout() {
     return {std::max(static_cast<double>(verticalBarX), 1.0),
-            std::max(static_cast<double>(horizontalBarY), toolBarHeight + 1),
+            std::max(static_cast<double>(horizontalBarY), barTop + 1),
             static_cast<double>(scaleWidth), static_cast<double>(scaleHeight)};
 }
 
@@ -39,9 +40,8 @@ sf::Vector2f corner(double px, double py) {
 
 sf::Vector2f objetCoordToPDessus(float z, float x) {
     const Layout l = layout();
-    sf::Vector2f p =
-        corner(l.v * 0.5 + l.v * 0.5 * z - halfMarker * l.sW,
-               toolBarHeight + (l.h - toolBarHeight) / 2 + l.v * 0.5 * x - halfMarker * l.sH);
+    sf::Vector2f p = corner(l.v * 0.5 + l.v * 0.5 * z - halfMarker * l.sW,
+                            barTop + (l.h - barTop) / 2 + l.v * 0.5 * x - halfMarker * l.sH);
     // Its vertical axis is scaled like the horizontal one, so a wide window
     // would push markers out of the view.
     if (p.y < topViewMinY) p.y = topViewMinY;
@@ -52,16 +52,16 @@ sf::Vector2f objetCoordToPDessus(float z, float x) {
 
 sf::Vector2f objetCoordToPDroite(float z, float y) {
     const Layout l = layout();
-    const double half = (l.h - toolBarHeight) / 2;
+    const double half = (l.h - barTop) / 2;
     return corner(l.v + barWidth + l.v * 0.5 + l.v * 0.5 * z - halfMarker * l.sW,
-                  toolBarHeight + half + half * y - halfMarker * l.sH);
+                  barTop + half + half * y - halfMarker * l.sH);
 }
 
 sf::Vector2f objetCoordToPArriere(float x, float y) {
     const Layout l = layout();
-    const double half = (l.h - toolBarHeight) / 2;
+    const double half = (l.h - barTop) / 2;
     return corner(l.v * 0.5 + l.v * 0.5 * x - halfMarker * l.sW,
-                  l.h - backShift + toolBarHeight + half + half * y - halfMarker * l.sH);
+                  l.h - backShift + barTop + half + half * y - halfMarker * l.sH);
 }
 
 MarkerPlace objetCoordToP3D(float x, float y, float z) {
@@ -69,7 +69,7 @@ MarkerPlace objetCoordToP3D(float x, float y, float z) {
     float s = static_cast<float>((l.v * 0.5 * z - l.v * 0.5) / l.v);
     if (s < 0) s = -s;
     if (static_cast<double>(s) < minDepthScale) s = static_cast<float>(minDepthScale);
-    const double half = (l.h - toolBarHeight) / 2;
+    const double half = (l.h - barTop) / 2;
     // The horizontal centring uses sH, as the vertical one does.
     return {corner(l.v + (l.v + barWidth) / 2 + l.v * 0.5 * (static_cast<double>(x) * s) +
                        barWidth - halfMarker * l.sH,
@@ -80,28 +80,28 @@ MarkerPlace objetCoordToP3D(float x, float y, float z) {
 sf::Vector2f objetCoordFromPDessus(float px, float py) {
     const Layout l = layout();
     return {unit((px - l.v * 0.5) * (2 / l.v)),
-            unit(((py - toolBarHeight) - (l.h - toolBarHeight) / 2) * (2 / l.v))};
+            unit(((py - barTop) - (l.h - barTop) / 2) * (2 / l.v))};
 }
 
 sf::Vector2f objetCoordFromPDroite(float px, float py) {
     const Layout l = layout();
-    const double span = l.h - toolBarHeight;
+    const double span = l.h - barTop;
     return {unit((px - (l.v + l.v * 0.5 + barWidth)) * (2 / l.v)),
-            unit(((py - toolBarHeight) - span / 2) * (2 / span))};
+            unit(((py - barTop) - span / 2) * (2 / span))};
 }
 
 sf::Vector2f objetCoordFromPArriere(float px, float py) {
     const Layout l = layout();
-    const double span = l.h - toolBarHeight;
+    const double span = l.h - barTop;
     return {unit((px - l.v * 0.5) * (2 / l.v)),
-            unit(((py - toolBarHeight) - (l.h + span / 2 - toolBarHeight)) * (2 / span))};
+            unit(((py - barTop) - (l.h + span / 2 - barTop)) * (2 / span))};
 }
 
 sf::Vector2f objetCoordFromP3D(float px, float py) {
     const Layout l = layout();
-    const double span = l.h - toolBarHeight;
+    const double span = l.h - barTop;
     return {unit((px - (l.v + l.v * 0.5 + barWidth)) * (2 / l.v)),
-            unit(((py - toolBarHeight) - (l.h + span / 2 - toolBarHeight)) * (2 / span))};
+            unit(((py - barTop) - (l.h + span / 2 - barTop)) * (2 / span))};
 }
 
 void objetCoordCtrl(std::int32_t i) {
@@ -112,11 +112,11 @@ void objetCoordCtrl(std::int32_t i) {
 }
 
 bool layoutDividers(unsigned width, unsigned height) {
-    constexpr long dividerHalf = 5; // V = W / 2 - 5
-    constexpr long belowMiddle = 9; // H = Hw / 2 + 9
+    constexpr long dividerHalf = dividerWidth / 2; // V = W / 2 - 5
+    constexpr long belowMiddle = 9;                // H = Hw / 2 + 9
     const long v = static_cast<long>(width) / 2 - dividerHalf;
     const long h = static_cast<long>(height) / 2 + belowMiddle;
-    if (v < 1 || h < static_cast<long>(toolBarHeight) + 1) return false;
+    if (v < 1 || h < toolBarHeight + 1) return false;
     verticalBarX = static_cast<float>(v);
     horizontalBarY = static_cast<float>(h);
     return true;

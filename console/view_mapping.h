@@ -6,6 +6,11 @@
 #include <SFML/System/Vector2.hpp>
 #include <cstdint>
 
+// The main window's frame: the tool bar along the top, over the views, and the
+// dividers between the views.
+constexpr int toolBarHeight = 28;
+constexpr int dividerWidth = 10;
+
 // Top-left corner of a 24 x 24 marker.
 sf::Vector2f objetCoordToPDessus(float z, float x);
 sf::Vector2f objetCoordToPDroite(float z, float y);

@@ -3,14 +3,9 @@
 #include "common/history.h"
 #include "editor/globals.h"
 
-#include <optional>
 #include <utility>
 
 namespace {
-
-bool sameFloat(float a, float b) {
-    return a == b || (a != a && b != b);
-}
 
 bool sameSpeaker(const nSpeaker& a, const nSpeaker& b) {
     return a.sortie == b.sortie && a.canal == b.canal && sameFloat(a.x, b.x) &&
@@ -25,14 +20,11 @@ bool sameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
     return true;
 }
 
-History<LayoutState> history(sameLayout);
-
 struct Cell {
     int kind, row;
     bool operator==(const Cell& o) const { return kind == o.kind && row == o.row; }
 };
-std::optional<Cell> typing; // the cell the open step types into
-LayoutState saved;          // as last saved or opened
+LayoutState saved; // as last saved or opened
 
 LayoutState current() {
     return {tabSpeaker, newPlan, newBoxPlan, planActif, posRightRed, curSelect};
@@ -51,6 +43,8 @@ void restore(LayoutState state) {
     flagObjActif = false;
 }
 
+UndoSteps<LayoutState, Cell> steps(current, restore, sameLayout);
+
 } // namespace
 
 bool sameLayout(const LayoutState& a, const LayoutState& b) {
@@ -62,46 +56,27 @@ bool sameLayout(const LayoutState& a, const LayoutState& b) {
 }
 
 void beginLayoutStep() {
-    if (history.isOpen()) return;
-    typing.reset();
-    history.begin(current());
+    steps.begin();
 }
 
 void endLayoutStep() {
-    typing.reset();
-    history.commit(current());
+    steps.end();
 }
 
 void oneLayoutStep(const std::function<void()>& action) {
-    if (history.isOpen() && !typing) return action();
-    endLayoutStep();
-    beginLayoutStep();
-    action();
-    endLayoutStep();
+    steps.one(action);
 }
 
 void continueCellTyping(int kind, int row) {
-    const Cell next{kind, row};
-    if (history.isOpen() && (!typing || typing == next)) return;
-    endLayoutStep();
-    beginLayoutStep();
-    typing = next;
+    steps.continueRun({kind, row});
 }
 
 bool undoLayout() {
-    endLayoutStep();
-    auto state = history.undo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.undo();
 }
 
 bool redoLayout() {
-    endLayoutStep();
-    auto state = history.redo(current());
-    if (!state) return false;
-    restore(std::move(*state));
-    return true;
+    return steps.redo();
 }
 
 void markLayoutSaved() {
@@ -113,15 +88,14 @@ bool layoutUnsaved() {
 }
 
 void clearLayoutHistory() {
-    history.clear();
-    typing.reset();
+    steps.clear();
     saved = {};
 }
 
 std::size_t layoutUndoCount() {
-    return history.undoCount();
+    return steps.undoCount();
 }
 
 std::size_t layoutRedoCount() {
-    return history.redoCount();
+    return steps.redoCount();
 }

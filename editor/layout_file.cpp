@@ -27,7 +27,9 @@ constexpr std::string_view layoutExtension = ".spc";
 constexpr std::string_view jsonExtension = ".json";
 // Nothing unless the line holds exactly five numeric fields.
 std::optional<nSpeaker> readRecord(std::string_view line) {
-    const std::optional<RecordLine> r = recordOf(commaFields(line));
+    const std::vector<std::string_view> fields = splitCommaFields(line);
+    traceFields(fields);
+    const std::optional<RecordLine> r = recordOf(fields);
     if (!r) return std::nullopt;
     return nSpeaker{r->first, r->second, r->x, r->y, r->z};
 }

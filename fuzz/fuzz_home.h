@@ -3,6 +3,8 @@
 // there is one, the readers' traces kept off the terminal, and a check that
 // stops the run with the input saved.
 
+#include "common/messages.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +58,10 @@ class QuietStreams {
         errors_.str({});
     }
     std::string errors() const { return errors_.str(); }
+    // The reader turned the file at `path` down as a whole.
+    bool rejected(const std::string& path) const {
+        return errors().find(noValidLine(path)) != std::string::npos;
+    }
 
   private:
     std::ostringstream errors_;

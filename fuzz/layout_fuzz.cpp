@@ -83,8 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeInput(file, data, size);
     loadSpace();
     const Layout loaded = current();
-    const bool rejected = quiet.errors().find("Aucune ligne valide") != std::string::npos;
-    if (rejected) {
+    if (quiet.rejected(file)) {
         require(loaded == previous, "a rejected load leaves the layout unchanged");
         require(size > 0, "an empty file is not rejected");
         return 0;

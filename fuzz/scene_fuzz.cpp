@@ -18,9 +18,8 @@ struct Scene {
         if (active != o.active || objects.size() != o.objects.size()) return false;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const entree &a = objects[i], &b = o.objects[i];
-            if (a.track != b.track || a.groupe != b.groupe || a.trackAux != b.trackAux ||
-                a.select != b.select || a.x != b.x || a.y != b.y || a.z != b.z || a.r != b.r ||
-                a.scale != b.scale)
+            if (a.track != b.track || a.groupe != b.groupe || a.select != b.select || a.x != b.x ||
+                a.y != b.y || a.z != b.z || a.r != b.r)
                 return false;
         }
         return true;
@@ -36,7 +35,6 @@ void setPrevious() {
     entree a, b;
     a.track = 7;
     a.groupe = 3;
-    a.trackAux = 5;
     a.x = 0.25f;
     a.y = -0.5f;
     a.z = 0.75f;
@@ -44,7 +42,6 @@ void setPrevious() {
     b.track = 8;
     b.groupe = 31;
     b.select = 1;
-    b.scale = 2;
     tabEntree = {a, b};
     objActif = 1;
 }
@@ -54,7 +51,7 @@ void checkLoaded(const Scene& s) {
         require(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.z),
                 "an object has finite coordinates");
         require(e.groupe >= 0 && e.groupe < groupCount, "an object's group is 0 to 31");
-        require(e.trackAux == defautTrack && e.select == 0 && e.r == defautR && e.scale == 1,
+        require(e.select == 0 && e.r == defautR,
                 "an object gets the defaults for what is not stored");
     }
     require(s.active == noObject ||
@@ -85,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeInput(file, data, size);
     openSpace();
     const Scene loaded = current();
-    const bool rejected = quiet.errors().find("Aucune ligne valide") != std::string::npos;
-    if (rejected) {
+    if (quiet.rejected(file)) {
         require(loaded == previous, "a rejected load leaves the scene unchanged");
         require(size > 0, "an empty file is not rejected");
         return 0;

@@ -3,6 +3,8 @@
 // matrix_runner.cpp as architecture, then the system C++ compiler. Shared by
 // the editor's tests and benchmarks; every file lives in a scratch directory.
 
+#include "tests/support/temp_dir.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -22,25 +24,11 @@ inline const std::string architecture = ORVILO_SOURCE_DIR "/bench/faust_arch/mat
 inline const std::string faustCompiler = "faust";
 inline const std::string cxxCompiler = "c++";
 
-// A fresh directory under the system's temporary directory, removed at the end.
-class ScratchDir {
+// The runner's scratch directory, removed at the end.
+class ScratchDir : public TempDir {
   public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvilo-faust-XXXXXX");
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    bool ok() const { return !path_.empty(); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
+    ScratchDir() : TempDir("orvilo-faust") {}
+    bool ok() const { return !path().empty(); }
 };
 
 inline std::string readFile(const std::string& path) {

@@ -1,6 +1,8 @@
 // The GUI images as the programs use them: every file they load is there at the
 // size that their drawing positions and click zones assume, and what lies under
 // those zones is what the user is meant to click.
+#include "console/group_files.h"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
@@ -16,15 +18,6 @@
 namespace {
 
 const std::string kGui = GUI_DIR;
-
-// Group i's marker, one palette row per line; group 23 shares group 18's file.
-// clang-format off
-const char* const kGroupFiles[32] = {
-    "g7002.png", "g4813.png", "g7012.png",  "g7022.png", "g7010.png", "g7004.png", "g7017.png", "g7016.png",
-    "g4794.png", "g7013.png", "g4894c.png", "g7009.png", "g7006.png", "g7019.png", "g7018.png", "g7014.png",
-    "g6928.png", "g7003.png", "g5074.png",  "g7011.png", "g7007.png", "g7023.png", "g7021.png", "g5074.png",
-    "g7005.png", "g5100.png", "g4906.png",  "g7001.png", "g7000.png", "g7020.png", "g4971.png", "g7024.png"};
-// clang-format on
 
 struct Size {
     const char* file;
@@ -117,7 +110,7 @@ TEST(GuiAssets, EveryLoadedFileExistsLoadsAndHasItsSize) {
     std::map<std::string, sf::Vector2u> expected;
     for (const Size& s : kSizes)
         expected[s.file] = {s.width, s.height};
-    for (const char* file : kGroupFiles)
+    for (const char* file : groupFiles)
         expected[file] = {24, 24};
 
     std::set<std::string> loaded;
@@ -142,7 +135,7 @@ TEST(GuiAssets, EveryLoadedFileExistsLoadsAndHasItsSize) {
 
 TEST(GuiAssets, GroupMarkersAreRoundAndOf31ClearlyDifferentColours) {
     std::vector<sf::Color> centre;
-    for (const char* file : kGroupFiles) {
+    for (const char* file : groupFiles) {
         SCOPED_TRACE(file);
         const sf::Image marker = load(file);
         ASSERT_EQ(show(marker.getSize()), "24x24");
@@ -153,11 +146,11 @@ TEST(GuiAssets, GroupMarkersAreRoundAndOf31ClearlyDifferentColours) {
         const sf::Color rim = marker.getPixel(12, 2);
         EXPECT_GT(int(std::min({rim.r, rim.g, rim.b})), 200) << show(rim);
     }
-    std::set<std::string> files(std::begin(kGroupFiles), std::end(kGroupFiles));
+    std::set<std::string> files(std::begin(groupFiles), std::end(groupFiles));
     EXPECT_EQ(files.size(), 31u);
     for (int i = 0; i < 32; ++i) {
         for (int j = i + 1; j < 32; ++j) {
-            if (std::string(kGroupFiles[i]) == kGroupFiles[j]) continue;
+            if (std::string(groupFiles[i]) == groupFiles[j]) continue;
             EXPECT_GE(distance(centre[i], centre[j]), 30.0)
                 << "groups " << i << " and " << j << ": " << show(centre[i]) << " "
                 << show(centre[j]);
@@ -172,7 +165,7 @@ TEST(GuiAssets, PaletteShowsEachGroupInItsCell) {
         SCOPED_TRACE("group " + std::to_string(group));
         // Right half of the cell: clear of the group number.
         const sf::Color cell = palette.getPixel(59 * (group % 8) + 45, 32 * (group / 8) + 16);
-        const sf::Color marker = load(kGroupFiles[group]).getPixel(12, 12);
+        const sf::Color marker = load(groupFiles[group]).getPixel(12, 12);
         EXPECT_LE(distance(cell, marker), 3.0) << show(cell) << " vs " << show(marker);
     }
 }

@@ -1,3 +1,4 @@
+#include "common/record_line.h"
 #include "common/startup.h"
 #include "common/text_file.h"
 #include "tests/support/capture.h"
@@ -152,7 +153,9 @@ TEST(CommaFields, TakesWhatPrecedesEachCommaAndTracesIt) {
     };
     for (const auto& [line, want] : cases) {
         Capture out;
-        EXPECT_EQ(commaFields(line), want) << line;
+        const std::vector<std::string_view> fields = splitCommaFields(line);
+        traceFields(fields);
+        EXPECT_EQ(fields, want) << line;
         std::string traced;
         for (std::string_view f : want)
             traced += std::string(f) + "\n";

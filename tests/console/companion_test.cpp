@@ -92,7 +92,7 @@ const fs::perms plain = fs::perms::owner_read | fs::perms::owner_write;
 TEST_F(Companion, TheEditorGetsExactlyTheConsolesTwoDirectories) {
     install("quenlay", recorder, executable);
     Capture out;
-    newSurface();
+    startEditor();
     const auto lines = record();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "2");
@@ -105,7 +105,7 @@ TEST_F(Companion, EndedProgramsAreCollectedWithoutWaiting) {
     install("quenlay", recorder, executable);
     install("multiOrvilo.sh", recorder, executable);
     Capture out;
-    newSurface();
+    startEditor();
     const auto first = record();
     ASSERT_EQ(first.size(), 4u);
     const pid_t editor = std::stoi(first[0]);
@@ -120,7 +120,7 @@ TEST_F(Companion, EndedProgramsAreCollectedWithoutWaiting) {
     EXPECT_EQ(second[1], "0"); // the launcher takes no arguments
     const pid_t launcher = std::stoi(second[0]);
     ASSERT_TRUE(waitZombie(launcher));
-    newSurface();
+    startEditor();
     EXPECT_TRUE(gone(launcher));
     const auto third = record();
     ASSERT_EQ(third.size(), 4u);
@@ -134,7 +134,7 @@ TEST_F(Companion, ARunningProgramIsNeitherWaitedForNorCollected) {
             executable);
     Capture out;
     const auto start = std::chrono::steady_clock::now();
-    newSurface();
+    startEditor();
     reapCompanions();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
     std::string pidText;
@@ -167,7 +167,7 @@ TEST_F(Companion, CompanionsInheritOnlyTheStandardDescriptors) {
             "printf '%s\\n' \"$$\" \"$r\" > \"$d/args.tmp\"\nmv \"$d/args.tmp\" \"$d/args.$$\"\n",
         executable);
     Capture out;
-    newSurface();
+    startEditor();
     const auto lines = record();
     close(fds[0]);
     close(fds[1]);
@@ -196,7 +196,7 @@ TEST_F(Companion, AProgramThatCannotStartChangesNothing) {
             c.prepare(defInstall + "/" + name);
         Capture out;
         Capture err(std::cerr);
-        newSurface();
+        startEditor();
         newInstanceSpace();
         reapCompanions();
         errno = 0;

@@ -3,6 +3,7 @@
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"
+#include "tests/support/scene_objects.h"
 
 #include <SFML/Graphics.hpp>
 #include <algorithm>
@@ -14,14 +15,6 @@ namespace {
 const sf::Color background(19, 37, 53);
 const sf::Color barColour(203, 213, 217);
 const sf::Color red(220, 0, 0), green(0, 200, 0);
-
-sf::Texture solid(sf::Color colour) {
-    sf::Image image;
-    image.create(24, 24, colour);
-    sf::Texture texture;
-    texture.loadFromImage(image);
-    return texture;
-}
 
 // Draws the main window's content off screen with group 0 red and group 1
 // green; the view images and icons have no texture here, so only bars,
@@ -47,14 +40,6 @@ class MainDraw : public ::testing::Test {
         mainContentDraw(target);
         target.display();
         return target.getTexture().copyToImage();
-    }
-    static entree object(int groupe, float x = 0, float y = 0, float z = 0) {
-        entree e;
-        e.groupe = groupe;
-        e.x = x;
-        e.y = y;
-        e.z = z;
-        return e;
     }
 };
 

@@ -41,7 +41,7 @@ class MainWindow : public ConsoleModelTest {
         daw.clear();
         return all;
     }
-    // The messages of one gain each, as (x, y, z) per object sent.
+    // The messages of one sendObjectPosition each, as (x, y, z) per object sent.
     std::vector<sf::Vector3f> sentPositions(size_t objects) {
         daw.receive(objects * 3);
         std::vector<sf::Vector3f> out;

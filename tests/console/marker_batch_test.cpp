@@ -4,6 +4,7 @@
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"
 #include "tests/support/per_sprite_markers.h"
+#include "tests/support/scene_objects.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -88,15 +89,6 @@ class MarkerBatch : public ::testing::TestWithParam<Layout> {
         EXPECT_GT(markerPixels, 1000u); // the scene did draw something
     }
 };
-
-entree object(int groupe, float x, float y, float z) {
-    entree e;
-    e.groupe = groupe;
-    e.x = x;
-    e.y = y;
-    e.z = z;
-    return e;
-}
 
 // A crowd of several groups on top of each other, at every depth (so every
 // perspective scale), with the room's corners and centre.

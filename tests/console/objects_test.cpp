@@ -11,10 +11,8 @@ TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre) {
     const entree& e = tabEntree[0];
     EXPECT_EQ(e.track, 0);
     EXPECT_EQ(e.groupe, 0);
-    EXPECT_EQ(e.trackAux, 1);
     EXPECT_EQ(e.select, 0);
     EXPECT_EQ(e.r, 0.04f);
-    EXPECT_EQ(e.scale, 1.0f);
     EXPECT_EQ(objActif, 0);
     EXPECT_EQ(inpBarString, "0");
     EXPECT_EQ(ardourArgs(daw.receive(3)),
@@ -59,7 +57,6 @@ TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing) {
     ASSERT_EQ(tabEntree.size(), 2u);
     EXPECT_EQ(objActif, 1);
     EXPECT_EQ(tabEntree[1].track, c.track);
-    EXPECT_EQ(tabEntree[1].trackAux, c.track);
     EXPECT_EQ(inpBarString, c.shown);
     EXPECT_EQ(
         ardourArgs(daw.receive(3)),

@@ -11,19 +11,19 @@ using Osc = ConsoleModelTest;
 TEST_F(Osc, ArdourGetsOneMessagePerCoordinateInOrder) {
     tabEntree = {object(4, 0, 0.5f, -0.25f, 0)};
     Capture out;
-    gain(0);
+    sendObjectPosition(0);
     const auto got = daw.receive(3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(ardourArgs(got),
               (std::vector<ArdourArgs>{{4, 1, 1, 0.5f}, {4, 1, 2, -0.25f}, {4, 1, 3, 0}}));
     EXPECT_EQ(out.text(), " dtrack 4 in 4 x 0.5 y -0.25 z 0\n");
-    EXPECT_EQ(defTrack, 4);
+    EXPECT_EQ(lastSentTrack, 4);
 }
 
 TEST_F(Osc, ValuesPushedPastTheRoomGoUnscaled) {
     tabEntree = {object(1, 0, 1.02f, -1.5f, 1e-05f)};
     Capture out;
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_EQ(ardourArgs(daw.receive(3)),
               (std::vector<ArdourArgs>{{1, 1, 1, 1.02f}, {1, 1, 2, -1.5f}, {1, 1, 3, 1e-05f}}));
     EXPECT_EQ(out.text(), " dtrack 1 in 1 x 1.02 y -1.5 z 1e-05\n");
@@ -33,7 +33,7 @@ TEST_F(Osc, ReaperGetsEachCoordinateOnItsOwnParameterNormalised) {
     prefDAW = dawReaper;
     tabEntree = {object(4, 0, 0.5f, -0.25f, 1.02f)};
     Capture out;
-    gain(0);
+    sendObjectPosition(0);
     const auto got = daw.receive(3);
     ASSERT_EQ(got.size(), 3u);
     const char* paths[] = {"/track/4/fx/1/fxparam/1/value", "/track/4/fx/1/fxparam/2/value",
@@ -57,10 +57,10 @@ TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces) {
     prefDAW = 2;
     tabEntree = {object(6, 0, 0.1f)};
     Capture out;
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_TRUE(daw.drain().empty());
     EXPECT_EQ(out.text(), " dtrack 6 in 6 x 0.1 y 0 z 0\n");
-    EXPECT_EQ(defTrack, 6);
+    EXPECT_EQ(lastSentTrack, 6);
 }
 
 TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend) {
@@ -69,10 +69,10 @@ TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend) {
     tabEntree = {object(3, 0)};
     prefServeur = "localhost";
     Capture out;
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_EQ(daw.receive(3).size(), 3u);
     prefPortD = other.port();
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_EQ(other.receive(3).size(), 3u);
     EXPECT_EQ(daw.drain().size(), 3u);
 }
@@ -83,15 +83,15 @@ TEST_F(Osc, AnUnresolvableHostIsLookedUpOncePerChangeAndSendsNothing) {
     Capture out;
     const unsigned before = oscLookupCount();
     for (int i = 0; i < 5; ++i)
-        gain(0);
+        sendObjectPosition(0);
     EXPECT_EQ(oscLookupCount() - before, 1u);
     prefPortD = prefPortD + 1;
-    gain(0);
-    gain(0);
+    sendObjectPosition(0);
+    sendObjectPosition(0);
     EXPECT_EQ(oscLookupCount() - before, 2u);
     prefServeur = "127.0.0.1";
     prefPortD = daw.port();
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_EQ(oscLookupCount() - before, 3u);
     EXPECT_EQ(daw.receive(3).size(), 3u); // the good host works again at once
     EXPECT_EQ(out.lines().size(), 8u);    // one trace per send, sent or not
@@ -101,10 +101,10 @@ TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing) {
     tabEntree = {object(3, 0)};
     Capture out;
     prefServeur = "";
-    gain(0);
+    sendObjectPosition(0);
     prefServeur = "127.0.0.1";
     prefPortD = 70000;
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_TRUE(daw.drain().empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(Osc, AHostThatDoesNotResolveIsSaidOnceNamingHostPortAndWhyThenAgainForAno
     Capture out;
     Capture err(std::cerr);
     for (int i = 0; i < 5; ++i) {
-        gain(0);
+        sendObjectPosition(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         pollOsc();
     }
@@ -131,7 +131,7 @@ TEST_F(Osc, AHostThatDoesNotResolveIsSaidOnceNamingHostPortAndWhyThenAgainForAno
 
     prefServeur = "127.0.0.1";
     prefPortD = daw.port();
-    gain(0);
+    sendObjectPosition(0);
     EXPECT_EQ(daw.receive(3).size(), 3u);
     EXPECT_FALSE(oscFailing()) << "a send that went clears the mark";
 }

@@ -83,7 +83,7 @@ TEST_F(Preferences, ReadingTakesEachKeysLastValueAndEntersTheInstallDirectory) {
     EXPECT_EQ(prefDAW, 1);
     EXPECT_EQ(prefServeur, "10.0.0.2");
     EXPECT_EQ(prefPortD, 9000);
-    EXPECT_EQ(defTrack, 0); // never read back
+    EXPECT_EQ(lastSentTrack, 0); // never read back
     char buf[4096];
     ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
     EXPECT_EQ(std::string(buf), install.path());
@@ -103,7 +103,7 @@ TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere) {
     prefDAW = 1;
     prefServeur = "daw.local";
     prefPortD = 3819;
-    defTrack = 7;
+    lastSentTrack = 7;
     Capture out;
     validerParam();
     EXPECT_EQ(install.read("preferences.spc"),

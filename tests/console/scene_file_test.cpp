@@ -48,10 +48,8 @@ TEST_F(SceneFile, RoundTripKeepsTracksGroupsPositionsAndRebuildsTheRest) {
     tabEntree = {object(3, 1, 0.5f, -0.25f, 0), object(3, 7, 0.00001f, 1, -1),
                  object(12, 31, -0.125f, 0.75f, 0.375f)};
     for (entree& e : tabEntree) {
-        e.trackAux = 9;
         e.select = 1;
         e.r = 0.5f;
-        e.scale = 2;
     }
     const std::vector<entree> saved = tabEntree;
     Capture out;
@@ -68,10 +66,8 @@ TEST_F(SceneFile, RoundTripKeepsTracksGroupsPositionsAndRebuildsTheRest) {
         EXPECT_EQ(e.x, saved[i].x);
         EXPECT_EQ(e.y, saved[i].y);
         EXPECT_EQ(e.z, saved[i].z);
-        EXPECT_EQ(e.trackAux, 1);
         EXPECT_EQ(e.select, 0);
         EXPECT_EQ(e.r, 0.04f);
-        EXPECT_EQ(e.scale, 1.0f);
     }
     EXPECT_EQ(objActif, 2);
 }
@@ -321,7 +317,6 @@ TEST_F(SceneFile, SavingAndLoadingMakeTheSceneSavedUnderItsName) {
     EXPECT_EQ(savedSceneName, "first");
     EXPECT_FALSE(sceneUnsaved());
     tabEntree[0].select = 1; // not kept in the file: no change to save
-    tabEntree[0].trackAux = 9;
     EXPECT_FALSE(sceneUnsaved());
     tabEntree[0].y = 0.25f;
     EXPECT_TRUE(sceneUnsaved());

@@ -8,6 +8,7 @@
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/window_3d.h"
+#include "tests/support/scene_objects.h"
 #include "tests/support/sphere_pictures.h"
 
 #include <SFML/Graphics.hpp>
@@ -79,15 +80,6 @@ class ShadedSpheres3D : public ::testing::Test {
         EXPECT_TRUE(shot.create(view3DSize, view3DSize));
         shot.update(win3D);
         return shot.copyToImage();
-    }
-    static entree object(int groupe, float x, float y, float z, float r = defRadius) {
-        entree e;
-        e.groupe = groupe;
-        e.x = x;
-        e.y = y;
-        e.z = z;
-        e.r = r;
-        return e;
     }
 };
 

@@ -12,7 +12,8 @@ float distance(float p, float q, float cp = 0, float cq = 0) {
     return std::hypot(p - cp, q - cq);
 }
 
-// rotateY3D, object alone about the origin: the Part's figure.
+// One step of rotateY3D at the start-up 0.1 degrees turns the active object
+// alone about the origin: from z 1 a little towards x, its height kept.
 TEST_F(Transforms, RotationStepTurnsAboutTheOriginByPTheta) {
     tabEntree = {object(0, 0, 0, 0.5f, 1)};
     objActif = 0;

@@ -5,6 +5,7 @@
 #include "console/window_3d.h"
 #include "tests/support/capture.h"
 #include "tests/support/room_projection.h"
+#include "tests/support/scene_objects.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -12,14 +13,7 @@
 namespace {
 
 const sf::Color red(220, 0, 0), green(0, 200, 0);
-
-sf::Texture solid(sf::Color colour) {
-    sf::Image image;
-    image.create(16, 16, colour);
-    sf::Texture texture;
-    texture.loadFromImage(image);
-    return texture;
-}
+constexpr unsigned pictureSide = 16;
 
 // The console's 3D window in-process, group 0 solid red and group 1 solid
 // green, no other image loaded.
@@ -28,8 +22,8 @@ class Console3D : public ::testing::Test {
     void SetUp() override {
         resetConsoleModel();
         settings = contextSettings3D();
-        tabTexture[0] = solid(red);
-        tabTexture[1] = solid(green);
+        tabTexture[0] = solid(red, pictureSide);
+        tabTexture[1] = solid(green, pictureSide);
     }
     void TearDown() override {
         if (win3D.isOpen()) close3D();
@@ -42,15 +36,6 @@ class Console3D : public ::testing::Test {
         EXPECT_TRUE(shot.create(view3DSize, view3DSize));
         shot.update(win3D);
         return shot.copyToImage();
-    }
-    static entree object(int groupe, float x, float y, float z) {
-        entree e;
-        e.groupe = groupe;
-        e.x = x;
-        e.y = y;
-        e.z = z;
-        e.r = defRadius;
-        return e;
     }
     // The sphere's centre, with the offsets set on opening.
     static std::pair<int, int> pixelOf(const entree& e) {

@@ -1,11 +1,14 @@
 #include "common/ui.h"
+#include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
 #include "console/input_window.h"
 #include "console/param_window.h"
 #include "console/select_grp_window.h"
+#include "console/window_set.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -35,4 +38,39 @@ TEST(SecondaryWindows, OpenAtTheirSizeAndReopenResetsTheSize) {
         EXPECT_EQ(c.window.getSize(), c.size);
         c.window.close();
     }
+}
+
+// Handlers open and close windows by name: each name reaches its own window.
+TEST(WindowSet, EachNameOpensAndClosesItsOwnWindow) {
+    resetConsoleModel();
+    settings = contextSettings3D();
+    struct Case {
+        ConsoleWindow name;
+        sf::RenderWindow& window;
+    };
+    const Case cases[] = {
+        {ConsoleWindow::Input, winInput},         {ConsoleWindow::InputFile, winInputFile},
+        {ConsoleWindow::SelectGrp, winSelectGrp}, {ConsoleWindow::Param, winParam},
+        {ConsoleWindow::View3D, win3D},           {ConsoleWindow::Question, winQuestion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.name));
+        openWindow(c.name);
+        for (const Case& other : cases)
+            EXPECT_EQ(other.window.isOpen(), &other.window == &c.window);
+        closeWindow(c.name);
+        EXPECT_FALSE(c.window.isOpen());
+    }
+}
+
+TEST(WindowSet, TheLoopsTableHoldsEveryWindowOnce) {
+    for (int w = 0; w < static_cast<int>(consoleWindowCount); ++w) {
+        const auto named = [w](const ConsoleWindowEntry& e) {
+            return e.id == static_cast<ConsoleWindow>(w);
+        };
+        EXPECT_EQ(std::count_if(consoleWindows.begin(), consoleWindows.end(), named), 1) << w;
+    }
+    // Opening the main window does nothing: it exists from start-up.
+    for (const ConsoleWindowEntry& e : consoleWindows)
+        EXPECT_EQ(e.open == nullptr, e.id == ConsoleWindow::Main) << static_cast<int>(e.id);
 }

@@ -2,6 +2,7 @@
 
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
+#include "tests/support/temp_dir.h"
 
 #include <cmath>
 #include <cstdint>
@@ -201,9 +202,9 @@ std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin) {
 
 std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,
                                                 float z, std::string& why) {
-    char dir[] = "/tmp/orvilo-render-XXXXXX";
-    if (!mkdtemp(dir)) return std::nullopt;
-    const std::string in = std::string(dir) + "/in.wav", out = std::string(dir) + "/out.wav";
+    const TempDir dir("orvilo-render");
+    if (dir.path().empty()) return std::nullopt;
+    const std::string in = dir / "in.wav", out = dir / "out.wav";
     std::ofstream(in, std::ios::binary) << toneWav();
     const auto value = [](float v) {
         std::ostringstream s;
@@ -218,8 +219,6 @@ std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float
                                   "Z1_2:" + value(z), plugin.uri});
     const auto levels = levelsOf(readAll(out));
     if (!levels) why = run ? run->output : "lv2file did not start";
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     return levels;
 }
 

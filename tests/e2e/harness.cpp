@@ -21,11 +21,8 @@ std::string buildInstall() {
     return ORVILO_INSTALL_DIR;
 }
 
-Installation::Installation(const std::string& missing, const std::string& folder) {
-    char name[] = "/tmp/orvilo-e2e-XXXXXX";
-    root_ = mkdtemp(name) ? name : "/tmp/orvilo-e2e-failed";
-    install_ = root_ + "/" + folder;
-    home_ = root_ + "/home";
+Installation::Installation(const std::string& missing, const std::string& folder)
+    : root_("orvilo-e2e"), install_(root_ / folder), home_(root_ / "home") {
     fs::create_directories(install_ + "/gui");
     fs::create_directories(home_ + "/orvilo/DSP");
     const fs::path from = buildInstall();
@@ -35,11 +32,6 @@ Installation::Installation(const std::string& missing, const std::string& folder
     for (const auto& entry : fs::directory_iterator(from / "gui"))
         if (entry.path().filename() != missing)
             fs::create_symlink(entry.path(), fs::path(install_) / "gui" / entry.path().filename());
-}
-
-Installation::~Installation() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
 }
 
 void Installation::writePreferences(const std::string& content) const {

@@ -3,6 +3,8 @@
 // temporary install directory and home, finds their windows, sends real X
 // input with XTest, reads their traces and their pixels.
 
+#include "tests/support/temp_dir.h"
+
 #include <array>
 #include <chrono>
 #include <optional>
@@ -23,20 +25,20 @@ class Installation {
     // Every gui file except `missing` (empty: none); the install directory is
     // named `folder` (blanks and quotes allowed).
     explicit Installation(const std::string& missing = "", const std::string& folder = "inst");
-    ~Installation();
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
 
     const std::string& install() const { return install_; }
     const std::string& home() const { return home_; }
-    std::string root() const { return root_; }
+    std::string root() const { return root_.path(); }
     void writePreferences(const std::string& content) const;
     // The plug-in build and the DAW session command, which the FAUST button
     // and the user run; left out otherwise, so that a click costs no build.
     void addDawTools() const;
 
   private:
-    std::string root_, install_, home_;
+    TempDir root_; // removed with everything in it
+    std::string install_, home_;
 };
 
 // The build's own install directory.

@@ -7,6 +7,7 @@
 #include "console/osc.h"
 #include "tests/support/capture.h"
 #include "tests/support/osc_receiver.h"
+#include "tests/support/scene_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,10 @@ class ConsoleModelTest : public ::testing::Test {
         forgetQuestion();
     }
 
+    // An object of the track and group at (x, y, z), radius 0 as a bare record has.
     static entree object(int track, int groupe, float x = 0, float y = 0, float z = 0) {
-        entree e;
+        entree e = ::object(groupe, x, y, z, 0);
         e.track = track;
-        e.groupe = groupe;
-        e.x = x;
-        e.y = y;
-        e.z = z;
         return e;
     }
 

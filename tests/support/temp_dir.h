@@ -8,9 +8,10 @@
 
 class TempDir {
   public:
-    TempDir() {
-        char name[] = "/tmp/orvilo-test-XXXXXX";
-        path_ = mkdtemp(name) ? name : "";
+    // Named /tmp/PREFIX-XXXXXX; the path is empty when it could not be made.
+    explicit TempDir(const std::string& prefix = "orvilo-test") {
+        std::string name = "/tmp/" + prefix + "-XXXXXX";
+        if (mkdtemp(name.data())) path_ = name;
     }
     ~TempDir() {
         std::error_code ec;
