@@ -3,6 +3,7 @@
 #include "console/history.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wrong_file.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -195,15 +196,11 @@ TEST_F(SceneFile, FailedOpenKeepsTheScene) {
 
 // Opening the wrong file must not empty the scene on screen.
 TEST_F(SceneFile, AFileWithoutAValidLineKeepsTheScene) {
-    const struct {
-        const char* what;
-        std::string content;
-        int lines;
-    } cases[] = {
-        {"a blank line", "\n", 1},
+    const WrongFile cases[] = {
+        blankLine,
         {"prose", "Dear DAW,\nplease pan.", 2},
         {"a layout's header", "sortie,canal\n1,2,0,0,0,9,\n", 2},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+        binaryFile,
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include "console/window_3d.h"
 #include "tests/support/scene_objects.h"
 #include "tests/support/sphere_pictures.h"
+#include "tests/support/window_image.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -76,10 +77,7 @@ class ShadedSpheres3D : public ::testing::Test {
     sf::Image frame(SphereMesh way) {
         setSphereMesh(way);
         draw3D();
-        sf::Texture shot;
-        EXPECT_TRUE(shot.create(view3DSize, view3DSize));
-        shot.update(win3D);
-        return shot.copyToImage();
+        return windowImage(win3D, view3DSize, view3DSize);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tests/support/capture.h"
 #include "tests/support/room_projection.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/window_image.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -32,10 +33,7 @@ class Console3D : public ::testing::Test {
     }
     sf::Image frame() {
         draw3D();
-        sf::Texture shot;
-        EXPECT_TRUE(shot.create(view3DSize, view3DSize));
-        shot.update(win3D);
-        return shot.copyToImage();
+        return windowImage(win3D, view3DSize, view3DSize);
     }
     // The sphere's centre, with the offsets set on opening.
     static std::pair<int, int> pixelOf(const entree& e) {

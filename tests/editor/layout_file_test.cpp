@@ -4,6 +4,7 @@
 #include "editor/dsp_dir.h"
 #include "editor/html_export.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/wrong_file.h"
 
 #include <cmath>
 #include <iomanip>
@@ -227,14 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFailure,
 
 // Opening the wrong file must not empty the table on screen.
 TEST_F(Layout, AFileWithoutAValidLineKeepsTheTableAndThePlanes) {
-    const struct {
-        const char* what;
-        std::string content;
-        int lines;
-    } cases[] = {
-        {"a blank line", "\n", 1},
+    const WrongFile cases[] = {
+        blankLine,
         {"a scene's short lines", "3,1,0.5,-0.25\n4,1,0,", 2},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), 3},
+        binaryFile,
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include "editor/window_3d.h"
 #include "tests/editor/editor_home.h"
 #include "tests/support/room_projection.h"
+#include "tests/support/window_image.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>
@@ -34,10 +35,7 @@ class Editor3D : public EditorHomeTest {
     // One frame of the 3D window, read back.
     sf::Image frame() {
         draw3D();
-        sf::Texture shot;
-        EXPECT_TRUE(shot.create(view3DSize, view3DSize));
-        shot.update(win3D);
-        return shot.copyToImage();
+        return windowImage(win3D, view3DSize, view3DSize);
     }
     static std::pair<int, int> pixelOf(const nSpeaker& s) {
         // The speaker's sphere centre, with the offsets set on opening.
