@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <random>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -104,6 +105,9 @@ struct Setup {
     std::pair<int, int> probe; // a left press here must be heard
 };
 
+// Around the probe lies nothing that starts or writes anything.
+constexpr int probeRoom = 100;
+
 void runMonkey(const Setup& setup, const std::string& preferences = "") {
     Desktop screen;
     ASSERT_TRUE(screen.ok()) << "no display";
@@ -157,9 +161,17 @@ void runMonkey(const Setup& setup, const std::string& preferences = "") {
     std::this_thread::sleep_for(500ms);
     ASSERT_FALSE(program.waitExit(0ms)) << context << program.err();
 
-    // Still answers: a left press is traced.
+    // Still answers: a left press is traced. A window manager may keep
+    // another of its windows over the probe: then a point near it that shows.
+    screen.raise(*main);
+    auto [px, py] = setup.probe;
+    std::mt19937 near(seed);
+    std::uniform_int_distribution<int> offset(-probeRoom, probeRoom);
+    for (int tries = 0; tries < 400 && !screen.visibleAt(*main, px, py); ++tries) {
+        px = setup.probe.first + offset(near);
+        py = setup.probe.second + offset(near);
+    }
     const std::size_t seen = program.out().size();
-    const auto [px, py] = setup.probe;
     screen.click(*main, px, py);
     const std::string expected = "mouse x: " + std::to_string(px);
     bool heard = false;
