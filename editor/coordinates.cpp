@@ -54,7 +54,7 @@ void activatePlane(float height) {
         }
     const sf::Vector2f cursor = cursorPosition(cursorOffsetFor(height));
     newPlan.push_back(height);
-    newBoxPlan.push_back(cursorPlaneBox(cursor, {scaleX, scaleY}));
+    newBoxPlan.push_back(cursorPlaneBox(cursor));
     posRightRed = rightRedBesideCursor(cursor);
     planActif = height;
 }

@@ -197,12 +197,12 @@ void nplanDraw(sf::RenderTarget& target) {
     flushLines(target);
     for (std::size_t i = 0; i < newBoxPlan.size() && i < newPlan.size(); ++i) {
         const sf::Vector2f box = newBoxPlan[i];
-        nbox.setPosition(box.x * scaleX, box.y * scaleY);
+        nbox.setPosition(box);
         target.draw(nbox);
         txtBoxvalue.setString(fixed3(newPlan[i]));
-        txtBoxvalue.setPosition((boxValueCorner.x + box.x) * scaleX -
-                                    txtBoxvalue.getLocalBounds().width - boxValueGap,
-                                (boxValueCorner.y + box.y) * scaleY);
+        txtBoxvalue.setPosition(boxValueCorner.x + box.x - txtBoxvalue.getLocalBounds().width -
+                                    boxValueGap,
+                                boxValueCorner.y + box.y);
         target.draw(txtBoxvalue);
     }
 }

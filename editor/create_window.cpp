@@ -548,7 +548,7 @@ void defPlan() {
     // The plane's height is the value the cursor shows; the new plane is the one worked on.
     const float h = leadingFloat(fixed3(cursorHeight(curseurValue))).value_or(0);
     newPlan.push_back(h);
-    newBoxPlan.push_back(cursorPlaneBox(cursor, {scaleX, scaleY}));
+    newBoxPlan.push_back(cursorPlaneBox(cursor));
     posRightRed = rightRedBesideCursor(cursor);
     planActif = h;
     keepSelectionOnPlane();

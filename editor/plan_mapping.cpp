@@ -109,8 +109,8 @@ sf::Vector2f cursorPosition(float offset) {
     return {cursorX, cursorBottom - offset + base3Dy};
 }
 
-sf::Vector2f cursorPlaneBox(sf::Vector2f cursor, sf::Vector2f scale) {
-    return {(cursorBoxGap + cursor.x) * scale.x, cursor.y * scale.y};
+sf::Vector2f cursorPlaneBox(sf::Vector2f cursor) {
+    return {cursorBoxGap + cursor.x, cursor.y};
 }
 
 sf::Vector2f rightRedBesideCursor(sf::Vector2f cursor) {

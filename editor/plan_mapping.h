@@ -54,7 +54,7 @@ float planeHeight(float height);
 sf::Vector2f cursorPosition(float offset);
 
 // A plane box made at the cursor, and the marker beside it.
-sf::Vector2f cursorPlaneBox(sf::Vector2f cursor, sf::Vector2f scale);
+sf::Vector2f cursorPlaneBox(sf::Vector2f cursor);
 sf::Vector2f rightRedBesideCursor(sf::Vector2f cursor);
 
 // A loaded plane's box and the marker beside it; a height far outside the

@@ -325,11 +325,18 @@ TEST_F(Handlers, PlaneHeightsAreTheCursorsThreeDecimals) {
         defPlan();
         EXPECT_EQ(newPlan.back(), height) << offset;
     }
+}
+
+TEST_F(Handlers, AfterAResizeANewPlaneIsChosenWhereItsBoxIsDrawn) {
     scaleX = 1.2f;
     scaleY = 0.5f;
     curseurValue = 0;
     defPlan();
-    EXPECT_EQ(newBoxPlan.back(), sf::Vector2f(660, 219.5f));
+    ASSERT_EQ(newBoxPlan.back(), sf::Vector2f(550, 439)); // beside the cursor, as drawn
+    curseurValue = 300;
+    defPlan();
+    onClick(press(560, 450));
+    EXPECT_EQ(planActif, -1);
 }
 
 TEST_F(Handlers, CursorDragFollowsThePointerInsideItsColumn) {
@@ -636,7 +643,7 @@ TEST_F(Handlers, ATypedHeightJoinsItsPlaneOrMakesOneWhichBecomesActive) {
     EXPECT_EQ(newPlan[2], 0);
     EXPECT_EQ(planActif, 0);
     // Where the height cursor makes the plane of that height.
-    EXPECT_EQ(newBoxPlan[2], cursorPlaneBox(cursorPosition(212.5f), {1, 1}));
+    EXPECT_EQ(newBoxPlan[2], cursorPlaneBox(cursorPosition(212.5f)));
     EXPECT_EQ(coordYString, "0.000");
 
     // The Y field without a selected speaker chooses (or makes) the plane itself.
