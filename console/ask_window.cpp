@@ -4,10 +4,9 @@
 #include "common/tooltip.h"
 #include "common/window_place.h"
 #include "console/drawables.h"
-#include "console/file_window.h"
 #include "console/globals.h"
 #include "console/history.h"
-#include "console/main_window.h"
+#include "console/view_mapping.h"
 #include "console/window_set.h"
 
 #include <optional>
@@ -44,7 +43,7 @@ void carryOut(Then then) {
     switch (then) {
     case Then::Nothing: break;
     case Then::CloseConsole: closeWindow(ConsoleWindow::Main); break;
-    case Then::OpenScene: showFileWindow(false); break;
+    case Then::OpenScene: sceneFileSteps.showFileWindow(false); break;
     }
 }
 
@@ -73,7 +72,7 @@ void answer(Answer a) {
     }
     if (p.asked == Asked::Overwrite) {
         inpTextFileString = p.name;
-        return saveAndContinue();
+        return sceneFileSteps.saveAndContinue();
     }
     if (a == Answer::Discard) {
         afterSave = Then::Nothing;
@@ -81,9 +80,9 @@ void answer(Answer a) {
     }
     afterSave = p.then;
     // A scene never saved needs a name first; the save window's OK goes on.
-    if (savedSceneName.empty()) return showFileWindow(true);
+    if (savedSceneName.empty()) return sceneFileSteps.showFileWindow(true);
     inpTextFileString = savedSceneName;
-    saveAndContinue();
+    sceneFileSteps.saveAndContinue();
 }
 
 } // namespace

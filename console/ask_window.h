@@ -15,6 +15,15 @@ void askBeforeOpening();
 // The save window's OK on the file of another scene.
 void askBeforeOverwriting(const std::string& name);
 
+// What an answer leads to in the file window: saving under inpTextFileString
+// and going on, or asking for a name. The loop, which knows every window,
+// defines it, so that the question needs no window above it.
+struct SceneFileSteps {
+    void (*saveAndContinue)();
+    void (*showFileWindow)(bool saving);
+};
+extern const SceneFileSteps sceneFileSteps;
+
 // A save went through: what waited for it (closing, opening) goes on.
 void continueAfterSave();
 // A save failed or was cancelled: nothing waits for it any more.

@@ -14,7 +14,6 @@ sf::Font font;
 sf::Text tipText, statusText, questionText, trackNumberText;
 
 std::array<sf::Texture, 32> tabTexture;
-MarkerAtlas markerAtlas;
 
 sf::Texture imageF1, imageF2, imageF3, imageF4;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;

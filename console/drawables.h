@@ -1,8 +1,6 @@
 #pragma once
 // The console's windows and everything they draw; all live for the whole run.
 
-#include "console/marker_atlas.h"
-
 #include <SFML/Graphics.hpp>
 #include <array>
 
@@ -23,7 +21,6 @@ extern sf::Text trackNumberText;     // the track numbers beside the markers
 
 // ---- Group colours ----
 extern std::array<sf::Texture, 32> tabTexture; // marker image of each group
-extern MarkerAtlas markerAtlas;                // tabTexture in one texture, built at start-up
 
 // ---- Main window ----
 extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images

@@ -111,5 +111,6 @@ inline std::string& apptxt = consoleModel.entry.apptxt;
 inline TextField& inpIndex = consoleModel.entry.inpIndex;
 inline bool& flagInpCurseur = consoleModel.entry.flagInpCurseur;
 
-// Restores every model global to its start-up value (tests use it).
+// Restores every model global to its start-up value and empties the undo
+// history (tests use it).
 void resetConsoleModel();

@@ -108,6 +108,13 @@ void clearSceneHistory() {
     savedScene.clear();
 }
 
+// Here rather than beside the model, so that the model needs nothing that
+// snapshots it.
+void resetConsoleModel() {
+    consoleModel = ConsoleModel{};
+    clearSceneHistory();
+}
+
 std::size_t sceneUndoCount() {
     return steps.undoCount();
 }

@@ -39,6 +39,8 @@ const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
      openQuestion},
 }};
 
+const SceneFileSteps sceneFileSteps{saveAndContinue, showFileWindow};
+
 namespace {
 
 // The pass takes the same table as the window set, in its own form.

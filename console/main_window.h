@@ -3,6 +3,7 @@
 
 #include "common/ui.h"
 #include "console/object_moves.h"
+#include "console/view_mapping.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -11,9 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-
-constexpr unsigned mainWidth = 810;
-constexpr unsigned mainHeight = 846;
 
 enum class Tool {
     Preferences,

@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 
+MarkerAtlas markerAtlas;
+
 namespace {
 
 constexpr unsigned atlasColumns = 8;

@@ -20,6 +20,8 @@ struct MarkerAtlas {
     bool ready = false; // false: draw sprite by sprite
 };
 
+extern MarkerAtlas markerAtlas; // tabTexture in one texture, built at start-up
+
 // The group textures (tabTexture) side by side in sheet, not smooth: cells[g]
 // is group g's image in it, in texels (empty for an empty image). False if
 // they do not fit in one texture.

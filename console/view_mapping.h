@@ -6,6 +6,10 @@
 #include <SFML/System/Vector2.hpp>
 #include <cstdint>
 
+// The main window's size at start-up.
+constexpr unsigned mainWidth = 810;
+constexpr unsigned mainHeight = 846;
+
 // The main window's frame: the tool bar along the top, over the views, and the
 // dividers between the views.
 constexpr int toolBarHeight = 28;

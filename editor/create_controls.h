@@ -4,6 +4,7 @@
 // from it, the click rules try it, the drawing draws it.
 
 #include "common/ui.h"
+#include "editor/create_size.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -11,10 +12,6 @@
 #include <SFML/Window/Event.hpp>
 #include <string>
 #include <vector>
-
-// The editor window at start-up: the drawing's units, whatever its size.
-constexpr unsigned createWidth = 1050;
-constexpr unsigned createHeight = 846;
 
 // What a press does, one entry per click rule, in the order they are tried.
 enum class CreateAction {
@@ -80,12 +77,6 @@ struct CreateControl {
     const char* tip; // its name and keys; empty: the rule before, on the same place, says it
 };
 extern const CreateControl createControls[34];
-
-// The table's slider: its thumb's x range and height, and its top with the
-// first row shown.
-constexpr int sliderX0 = 1001, sliderX1 = 1015;
-constexpr float sliderHeight = 40;
-constexpr float sliderMin = 554;
 
 // The table's rows: the first one's top, and each one's height.
 constexpr int firstRowY = 556;

@@ -1,8 +1,6 @@
 #include "editor/globals.h"
 
-#include "common/status_line.h"
-#include "editor/create_controls.h"
-#include "editor/history.h"
+#include "editor/create_size.h"
 
 namespace {
 
@@ -83,8 +81,6 @@ decltype(model.scaleY)& scaleY = model.scaleY;
 decltype(model.winCreateHeight)& winCreateHeight = model.winCreateHeight;
 decltype(model.questionAsked)& questionAsked = model.questionAsked;
 
-void resetEditorModel() {
+void restoreStartValues() {
     model = EditorModel();
-    clearLayoutHistory();
-    clearStatus();
 }

@@ -68,5 +68,7 @@ inline bool activePlane() {
 enum class Asked { Close, Open, Overwrite };
 extern std::optional<Asked>& questionAsked; // the question waiting for its answer
 
-// Restores every model global to its start-up value (tests use it).
+// Every model global back to its start-up value.
+void restoreStartValues();
+// The same, with the undo history and the status line emptied (tests use it).
 void resetEditorModel();

@@ -1,6 +1,7 @@
 #include "editor/history.h"
 
 #include "common/history.h"
+#include "common/status_line.h"
 #include "editor/globals.h"
 
 #include <utility>
@@ -90,6 +91,14 @@ bool layoutUnsaved() {
 void clearLayoutHistory() {
     steps.clear();
     saved = {};
+}
+
+// Here rather than beside the model, so that the model needs nothing that
+// snapshots it.
+void resetEditorModel() {
+    restoreStartValues();
+    clearLayoutHistory();
+    clearStatus();
 }
 
 std::size_t layoutUndoCount() {

@@ -10,6 +10,9 @@
 #include "editor/question_window.h"
 #include "editor/startup.h"
 #include "editor/window_3d.h"
+#include "editor/window_set.h"
+
+#include <array>
 
 namespace {
 
@@ -19,20 +22,35 @@ bool createNeedsFrame() {
     return statusChanged || createAnimating();
 }
 
+} // namespace
+
 // Events and frames in this order.
-const WindowEntry windows[] = {
-    {&winCreate, dispatchCreate, createDraw, createNeedsFrame},
-    {&win3D, dispatch3D, draw3D, view3DAnimating},
-    {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr},
-};
-constexpr int drawOrder[] = {0, 1, 2};
+const std::array<EditorWindowEntry, editorWindowCount> editorWindows{{
+    {EditorWindow::Create, {&winCreate, dispatchCreate, createDraw, createNeedsFrame}, nullptr},
+    {EditorWindow::View3D, {&win3D, dispatch3D, draw3D, view3DAnimating}, openView3D},
+    {EditorWindow::Question,
+     {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr},
+     openQuestion},
+}};
+
+namespace {
+
+// The pass takes the same table as the window set, in its own form.
+std::array<WindowEntry, editorWindowCount> passEntries() {
+    std::array<WindowEntry, editorWindowCount> entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = editorWindows[i].pass;
+    return entries;
+}
+const std::array<WindowEntry, editorWindowCount> windows = passEntries();
+constexpr int drawOrder[editorWindowCount] = {0, 1, 2};
 
 FramePacer pacer;
 } // namespace
 
 void quenlayPass() {
     statusChanged = pollPluginBuild();
-    windowPass(windows, drawOrder, pacer);
+    windowPass(windows.data(), drawOrder, windows.size(), pacer);
 }
 
 int quenlayMain(int argc, const char* const* argv) {

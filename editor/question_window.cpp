@@ -2,6 +2,7 @@
 
 #include "common/status_line.h"
 #include "common/ui.h"
+#include "common/window_place.h"
 #include "editor/drawables.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
@@ -116,6 +117,16 @@ void answer(Answer a) {
         break;
     case Asked::Overwrite: saveSpace(); break;
     }
+}
+
+void openQuestion() {
+    winQuestion.create(sf::VideoMode(questionWidth, questionHeight, 32), questionTitle,
+                       sf::Style::Titlebar | sf::Style::Close);
+    const sf::Vector2i at = winCreate.getPosition();
+    const sf::Vector2u size = winCreate.getSize();
+    placeOnScreen(winQuestion,
+                  {at.x + (static_cast<int>(size.x) - static_cast<int>(questionWidth)) / 2,
+                   at.y + (static_cast<int>(size.y) - static_cast<int>(questionHeight)) / 2});
 }
 
 void dispatchQuestion(const sf::Event& event) {

@@ -23,5 +23,7 @@ const Question& askedQuestion();
 // Acts on the answer and closes the window.
 void answer(Answer a);
 
+// (Re)creates the window, centred over the editor window: the question is about it.
+void openQuestion();
 void dispatchQuestion(const sf::Event& event);
 void questionWindowDraw();

@@ -2,6 +2,7 @@
 
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "common/window_place.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
 #include "editor/window_set.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr float openTx = -0.16f, openTy = 0.01f;
+constexpr int view3DGap = 8; // between the editor window and the 3D window beside it
 constexpr float speakerRadius = 0.04f;
 // Centres the speakers' plan coordinates in the room (added in double).
 constexpr double speakerShiftY = 0.18, speakerShiftX = 0.14;
@@ -25,6 +27,12 @@ void open3D() {
                     {sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y))});
     tx = openTx;
     ty = openTy;
+}
+
+void openView3D() {
+    open3D();
+    const sf::Vector2i at = winCreate.getPosition();
+    placeOnScreen(win3D, {at.x + static_cast<int>(winCreate.getSize().x) + view3DGap, at.y});
 }
 
 void dispatch3D(const sf::Event& event) {
