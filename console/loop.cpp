@@ -43,14 +43,8 @@ const SceneFileSteps sceneFileSteps{saveAndContinue, showFileWindow};
 
 namespace {
 
-// The pass takes the same table as the window set, in its own form.
-std::array<WindowEntry, consoleWindowCount> passEntries() {
-    std::array<WindowEntry, consoleWindowCount> entries{};
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = consoleWindows[i].pass;
-    return entries;
-}
-const std::array<WindowEntry, consoleWindowCount> windows = passEntries();
+// The pass takes the same table as the window set.
+const std::array<WindowEntry, consoleWindowCount> windows = passEntries(consoleWindows);
 
 // Frames are drawn in this order: the 3D window last, its vertical
 // synchronisation pacing the pass.

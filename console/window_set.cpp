@@ -1,29 +1,15 @@
 #include "console/window_set.h"
 
-#include <algorithm>
-
 namespace {
-WindowDoer replacement = nullptr;
-
-// Every window is in the table.
-const ConsoleWindowEntry& entryOf(ConsoleWindow window) {
-    return *std::find_if(consoleWindows.begin(), consoleWindows.end(),
-                         [window](const ConsoleWindowEntry& e) { return e.id == window; });
-}
+WindowSet<ConsoleWindow, consoleWindowCount> windowSet(consoleWindows);
 } // namespace
 
 void openWindow(ConsoleWindow window) {
-    if (replacement) return replacement(window, true);
-    if (const auto open = entryOf(window).open) open();
+    windowSet.open(window);
 }
-
 void closeWindow(ConsoleWindow window) {
-    if (replacement) return replacement(window, false);
-    entryOf(window).pass.window->close();
+    windowSet.close(window);
 }
-
 WindowDoer setWindowDoer(WindowDoer doer) {
-    const WindowDoer previous = replacement;
-    replacement = doer;
-    return previous;
+    return windowSet.replace(doer);
 }

@@ -2,7 +2,7 @@
 // Opening and closing the console's windows. Handlers go through these two
 // functions, so tests can watch them without a display.
 
-#include "common/window_pass.h"
+#include "common/window_table.h"
 
 #include <array>
 #include <cstddef>
@@ -10,13 +10,7 @@
 enum class ConsoleWindow { Input, InputFile, SelectGrp, Param, View3D, Question, Main };
 constexpr std::size_t consoleWindowCount = 7; // one per ConsoleWindow
 
-// A window of the loop's table: its part in each pass, and what opening it
-// does (nullptr: it exists from start-up).
-struct ConsoleWindowEntry {
-    ConsoleWindow id;
-    WindowEntry pass;
-    void (*open)();
-};
+using ConsoleWindowEntry = WindowTableEntry<ConsoleWindow>;
 // The loop's table, in the order events are taken; it lives with the loop,
 // which knows every window.
 extern const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows;
@@ -27,7 +21,5 @@ extern const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows;
 void openWindow(ConsoleWindow window);
 void closeWindow(ConsoleWindow window);
 
-// Replaces what opening and closing do (tests); nullptr restores the real
-// windows. Returns the previous replacement.
-using WindowDoer = void (*)(ConsoleWindow window, bool open);
+using WindowDoer = WindowSet<ConsoleWindow, consoleWindowCount>::Doer;
 WindowDoer setWindowDoer(WindowDoer doer);

@@ -35,14 +35,8 @@ const std::array<EditorWindowEntry, editorWindowCount> editorWindows{{
 
 namespace {
 
-// The pass takes the same table as the window set, in its own form.
-std::array<WindowEntry, editorWindowCount> passEntries() {
-    std::array<WindowEntry, editorWindowCount> entries{};
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = editorWindows[i].pass;
-    return entries;
-}
-const std::array<WindowEntry, editorWindowCount> windows = passEntries();
+// The pass takes the same table as the window set.
+const std::array<WindowEntry, editorWindowCount> windows = passEntries(editorWindows);
 constexpr int drawOrder[editorWindowCount] = {0, 1, 2};
 
 FramePacer pacer;

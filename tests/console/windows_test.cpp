@@ -7,6 +7,7 @@
 #include "console/param_window.h"
 #include "console/select_grp_window.h"
 #include "console/window_set.h"
+#include "tests/support/window_names.h"
 
 #include <algorithm>
 #include <functional>
@@ -44,23 +45,12 @@ TEST(SecondaryWindows, OpenAtTheirSizeAndReopenResetsTheSize) {
 TEST(WindowSet, EachNameOpensAndClosesItsOwnWindow) {
     resetConsoleModel();
     settings = contextSettings3D();
-    struct Case {
-        ConsoleWindow name;
-        sf::RenderWindow& window;
-    };
-    const Case cases[] = {
+    const NamedWindow<ConsoleWindow> cases[] = {
         {ConsoleWindow::Input, winInput},         {ConsoleWindow::InputFile, winInputFile},
         {ConsoleWindow::SelectGrp, winSelectGrp}, {ConsoleWindow::Param, winParam},
         {ConsoleWindow::View3D, win3D},           {ConsoleWindow::Question, winQuestion},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.name));
-        openWindow(c.name);
-        for (const Case& other : cases)
-            EXPECT_EQ(other.window.isOpen(), &other.window == &c.window);
-        closeWindow(c.name);
-        EXPECT_FALSE(c.window.isOpen());
-    }
+    expectEachNameOpensAndClosesItsOwn(cases);
 }
 
 TEST(WindowSet, TheLoopsTableHoldsEveryWindowOnce) {
