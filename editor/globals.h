@@ -33,11 +33,10 @@ extern std::string& nomDisposition;       // the layout last saved or opened; em
 extern float& sliderTop;                  // y of the table slider's thumb (sTableauSlider)
 
 // ---- Planes ----
-extern float& planActif;            // active plane's height, or noPlane
-extern std::vector<float>& newPlan; // heights of the planes
-extern std::vector<sf::Vector2f>&
-    newBoxPlan;                   // their boxes in the window's own pixels, as drawn and hit
-extern float& curseurValue;       // pixel offset of the height cursor
+extern float& planActif;                      // active plane's height, or noPlane
+extern std::vector<float>& newPlan;           // heights of the planes
+extern std::vector<sf::Vector2f>& newBoxPlan; // their boxes, in the window's own pixels
+extern float& curseurValue;                   // pixel offset of the height cursor
 extern sf::Vector2f& posRightRed; // where the drawing puts the active plane's marker (rightRed)
 
 // ---- Read-outs ----
