@@ -66,10 +66,10 @@ struct Bar {
 // At start-up; a resize lays them out by formula.
 const Bar bars[] = {
     {&menuBar, {800, toolBarHeight}, {0, 0}},
-    {&verticalBar, {dividerWidth, 838}, {defVerticalBarX, toolBarHeight}},
-    {&horizontalBar, {810, dividerWidth}, {0, defHorizontalBarY}},
-    {&vBar1, {1, 838}, {200, toolBarHeight}},
-    {&hBar1, {810, 1}, {0, 228}},
+    {&verticalBar, {dividerWidth, heightRef}, {defVerticalBarX, toolBarHeight}},
+    {&horizontalBar, {mainWidth, dividerWidth}, {0, defHorizontalBarY}},
+    {&vBar1, {1, heightRef}, {200, toolBarHeight}},
+    {&hBar1, {mainWidth, 1}, {0, 228}},
     {&vBar2, {1, 400}, {610, toolBarHeight}},
     {&hBar2, {400, 1}, {0, 638}},
 };

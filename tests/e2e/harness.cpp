@@ -301,12 +301,17 @@ std::pair<int, int> Desktop::screenSize() {
     return {DisplayWidth(dpy_, DefaultScreen(dpy_)), DisplayHeight(dpy_, DefaultScreen(dpy_))};
 }
 
-void Desktop::pointer(Window w, int x, int y) {
+bool Desktop::pointer(Window w, int x, int y) {
     int rx = 0, ry = 0;
     Window child;
-    XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), x, y, &rx, &ry, &child);
+    const Window root = DefaultRootWindow(dpy_);
+    if (!XTranslateCoordinates(dpy_, w, root, x, y, &rx, &ry, &child)) return false;
     XTestFakeMotionEvent(dpy_, -1, rx, ry, CurrentTime);
     XSync(dpy_, False);
+    Window rootSeen = 0, under = 0;
+    int px = 0, py = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    return XQueryPointer(dpy_, root, &rootSeen, &under, &px, &py, &wx, &wy, &mask) && under != None;
 }
 
 void Desktop::settlePointer() {

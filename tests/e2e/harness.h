@@ -112,7 +112,10 @@ class Desktop {
     void key(Window w, const std::string& keysym);
     // The same with a modifier held around it ("Control_L", "z").
     void keyWith(Window w, const std::string& modifier, const std::string& keysym);
-    void pointer(Window w, int x, int y);
+    // The pointer to the window's point. False when the window is gone (the
+    // pointer stays) or the point lies on the bare desktop: a press there
+    // would open the manager's menus or switch desktops.
+    bool pointer(Window w, int x, int y);
     void type(Window w, const std::string& text);
     void close(Window w); // as a window manager's close button does
     // A button held down at a point until release(); moves in between drag.

@@ -109,6 +109,12 @@ bool Monkey::forbidden(const Target& t, int x, int y) {
     return false;
 }
 
+bool Monkey::pressable(Window w, int x, int y) {
+    if (screen_.pointer(w, x, y)) return true;
+    note("  not pressed: the window is gone");
+    return false;
+}
+
 std::pair<int, int> Monkey::pressPoint(const Target& t, bool hotShare) {
     const auto [w, h] = sizeOf(t.window);
     for (int tries = 0; tries < 1000; ++tries) {
@@ -175,7 +181,7 @@ void Monkey::click(const std::vector<Target>& open) {
     lastX_ = x;
     lastY_ = y;
     screen_.raise(t.window);
-    screen_.pointer(t.window, x, y);
+    if (!pressable(t.window, x, y)) return;
     screen_.buttonEvent(button, true);
     screen_.buttonEvent(button, false);
 }
@@ -187,7 +193,7 @@ void Monkey::drag(const std::vector<Target>& open) {
     const auto [w, h] = sizeOf(t.window);
     std::string path = "drag " + std::to_string(button) + " " + where(t.kind->title, x, y);
     screen_.raise(t.window);
-    screen_.pointer(t.window, x, y);
+    if (!pressable(t.window, x, y)) return;
     screen_.buttonEvent(button, true);
     for (int step = uniform(1, 12); step > 0; --step) {
         // Now and then beyond the window's edges, as a hand overshoots.
@@ -244,7 +250,7 @@ void Monkey::wheel(const std::vector<Target>& open) {
     const int button = uniform(4, 7), notches = uniform(1, 15);
     note("wheel " + std::to_string(button) + " x" + std::to_string(notches) + " " +
          where(t.kind->title, x, y));
-    screen_.pointer(t.window, x, y);
+    if (!pressable(t.window, x, y)) return;
     for (int i = 0; i < notches; ++i) {
         screen_.buttonEvent(button, true);
         screen_.buttonEvent(button, false);
@@ -285,7 +291,7 @@ void Monkey::again(const std::vector<Target>& open) {
     const int button = chance(0.5) ? 3 : anyButton(rng_);
     note("again " + std::to_string(button) + " " + where(lastTitle_, lastX_, lastY_));
     screen_.raise(lastWindow_);
-    screen_.pointer(lastWindow_, lastX_, lastY_);
+    if (!pressable(lastWindow_, lastX_, lastY_)) return;
     screen_.buttonEvent(button, true);
     screen_.buttonEvent(button, false);
 }

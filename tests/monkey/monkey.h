@@ -65,6 +65,9 @@ class Monkey {
     // A point of the window a button may go down on.
     std::pair<int, int> pressPoint(const Target& t, bool hotShare);
     bool forbidden(const Target& t, int x, int y);
+    // The pointer on the point, if a press there would reach a window: one
+    // closed meanwhile leaves the bare desktop under it.
+    bool pressable(Window w, int x, int y);
     std::pair<int, int> sizeOf(Window w);
     std::string text();
     void note(const std::string& what);
