@@ -7,10 +7,20 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // NaN read from a file equals itself here, so an untouched model stays unchanged.
 inline bool sameFloat(float a, float b) {
     return a == b || (a != a && b != b);
+}
+
+// Two lists alike element by element, as `same` compares them.
+template <class T, class Same>
+bool sameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+    return true;
 }
 
 constexpr std::size_t historyDepth = 1000; // steps kept for undo

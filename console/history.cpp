@@ -58,10 +58,7 @@ UndoSteps<SceneState, Run> steps(current, restore, sameScene);
 } // namespace
 
 bool sameScene(const SceneState& a, const SceneState& b) {
-    if (a.objects.size() != b.objects.size()) return false;
-    for (size_t i = 0; i < a.objects.size(); ++i)
-        if (!sameObject(a.objects[i], b.objects[i])) return false;
-    return true;
+    return sameList(a.objects, b.objects, sameObject);
 }
 
 void beginStep() {
@@ -97,10 +94,7 @@ void markSceneSaved() {
 }
 
 bool sceneUnsaved() {
-    if (savedScene.size() != tabEntree.size()) return true;
-    for (size_t i = 0; i < tabEntree.size(); ++i)
-        if (!sameFileRecord(savedScene[i], tabEntree[i])) return true;
-    return false;
+    return !sameList(savedScene, tabEntree, sameFileRecord);
 }
 
 void clearSceneHistory() {

@@ -13,14 +13,6 @@ bool sameSpeaker(const nSpeaker& a, const nSpeaker& b) {
            sameFloat(a.y, b.y) && sameFloat(a.z, b.z);
 }
 
-template <class T, class Same>
-bool sameList(const std::vector<T>& a, const std::vector<T>& b, Same same) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!same(a[i], b[i])) return false;
-    return true;
-}
-
 struct Cell {
     int kind, row;
     bool operator==(const Cell& o) const { return kind == o.kind && row == o.row; }
