@@ -13,7 +13,7 @@ packages=(
   libsfml-dev libglu1-mesa-dev liblo-dev libx11-dev libxtst-dev
   googletest libgtest-dev
   xvfb openbox libgl1-mesa-dri fonts-liberation librsvg2-bin faust
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpugixml-dev
   clang libclang-rt-dev
   lv2-dev libboost-dev lilv-utils lv2file ardour
   dpkg-dev desktop-file-utils appstream
