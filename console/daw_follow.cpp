@@ -1,0 +1,63 @@
+#include "console/daw_follow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// An echo comes back within a few milliseconds; a movement the DAW recorded
+// comes back at the earliest on the next pass of the transport, so a value
+// seen again after this long is playback, even when it equals a send.
+constexpr auto echoWindow = std::chrono::milliseconds(750);
+// A drag sends about sixty values a second; older ones have expired anyway.
+constexpr std::size_t sendsKept = 128;
+// The DAW stores floats and prints them with six digits.
+constexpr float sameValue = 1e-5f;
+
+constexpr std::int32_t pannerPlugin = 0; // the console drives each track's first plug-in
+constexpr std::int32_t axes = 3;         // X, Y, Z are its first three parameters
+
+} // namespace
+
+void DawFollow::sent(std::int32_t track, std::int32_t axis, float value, Clock::time_point now) {
+    if (axis < 0 || axis >= axes) return;
+    auto& kept = sends_[track][static_cast<std::size_t>(axis)];
+    kept.push_back({value, now});
+    while (kept.size() > sendsKept || now - kept.front().at > echoWindow)
+        kept.pop_front();
+}
+
+void DawFollow::forgetStrips() {
+    trackOfStrip_.clear();
+}
+
+std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time_point now) {
+    if (const auto* named = std::get_if<StripNamed>(&message)) {
+        if (const auto track = trackOfStrip(named->name))
+            trackOfStrip_[named->strip] = *track;
+        else
+            trackOfStrip_.erase(named->strip);
+        return std::nullopt;
+    }
+    if (const auto* time = std::get_if<TransportTime>(&message)) {
+        seconds_ = time->seconds;
+        return std::nullopt;
+    }
+    if (const auto* roll = std::get_if<TransportRolling>(&message)) {
+        rolling_ = roll->rolling;
+        return std::nullopt;
+    }
+    const auto& param = std::get<ParamChanged>(message);
+    if (param.plugin != pannerPlugin || param.param >= axes) return std::nullopt;
+    const auto strip = trackOfStrip_.find(param.strip);
+    if (strip == trackOfStrip_.end()) return std::nullopt;
+    const std::int32_t track = strip->second;
+    if (const auto found = sends_.find(track); found != sends_.end()) {
+        const auto& kept = found->second[static_cast<std::size_t>(param.param)];
+        const bool echo = std::any_of(kept.begin(), kept.end(), [&](const Send& s) {
+            return now - s.at <= echoWindow && std::abs(s.value - param.value) <= sameValue;
+        });
+        if (echo) return std::nullopt;
+    }
+    return AxisPlayed{track, param.param, param.value};
+}
