@@ -1,0 +1,220 @@
+// The guide's own path, walked by a new user from the installed package: an
+// empty home, a window manager, and a DAW configuration as the DAW's own
+// window leaves it. The editor places the speakers and builds the plug-in,
+// the console saves a scene, the session command makes the session, and the
+// DAW's plug-in follows the console. Changes the system: root only, and only
+// when ORVILO_PACKAGE names the package (scripts/test.sh builds it).
+
+#include "common/spawn.h"
+#include "tests/e2e/harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* package = "orvilo";
+constexpr const char* editorTitle = "Espace";
+constexpr const char* consoleTitle = "Vue de dessus";
+constexpr const char* saveTitle = "Save File";
+
+// The editor's controls, as the guide names them.
+constexpr std::pair<int, int> heightCursor{560, 460}; // a right press makes a plane
+constexpr std::pair<int, int> planeBox{600, 495};     // makes that plane active
+constexpr std::pair<int, int> nameBox{600, 520};
+constexpr std::pair<int, int> saveIcon{685, 485};
+constexpr std::pair<int, int> faustIcon{716, 485};
+// Four speakers around the listener, who sits at the plan's centre.
+constexpr std::pair<int, int> speakers[] = {{844, 80}, {1000, 233}, {844, 390}, {690, 233}};
+
+// The console's.
+constexpr std::pair<int, int> binIcon{160, 15};
+constexpr std::pair<int, int> trackField{520, 15};
+constexpr std::pair<int, int> trackTick{570, 15};
+constexpr std::pair<int, int> floppyIcon{88, 14};
+constexpr std::pair<int, int> nameField{100, 15};  // file-name window
+constexpr std::pair<int, int> topMarker{200, 230}; // the first object, top view
+
+Finished run(const std::string& program, const std::vector<std::string>& args) {
+    const auto done = runToEnd(program, args);
+    return done ? *done : Finished{127, program + " did not start"};
+}
+
+std::vector<std::string> split(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, sep);)
+        out.push_back(f);
+    return out;
+}
+
+template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+bool hasLineStarting(Program& p, const std::string& start) {
+    for (const std::string& line : p.out())
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// The last X, Y, Z the DAW's plug-in holds on a track, as the watching
+// script prints them.
+std::optional<std::array<float, 3>> dawParams(Program& daw, const std::string& track) {
+    std::optional<std::array<float, 3>> last;
+    for (const std::string& line : daw.out()) {
+        const auto f = split(line, '|');
+        if (f.size() == 5 && f[0] == "params" && f[1] == track)
+            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
+    }
+    return last;
+}
+
+// x, y, z of the console's last send to a track: " dtrack T in T x X y Y z Z".
+std::optional<std::array<float, 3>> consoleSent(Program& console, int track) {
+    std::optional<std::array<float, 3>> last;
+    const std::string start = " dtrack " + std::to_string(track) + " in ";
+    for (const std::string& line : console.out()) {
+        if (line.rfind(start, 0) != 0) continue;
+        std::istringstream in(line);
+        std::string word;
+        std::array<float, 3> v{};
+        for (int i = 0; in >> word;)
+            if ((word == "x" || word == "y" || word == "z") && i < 3)
+                in >> v[static_cast<std::size_t>(i++)];
+        last = v;
+    }
+    return last;
+}
+
+bool near(const std::optional<std::array<float, 3>>& a, const std::array<float, 3>& b) {
+    constexpr float tolerance = 1e-3f;
+    return a && std::abs((*a)[0] - b[0]) < tolerance && std::abs((*a)[1] - b[1]) < tolerance &&
+           std::abs((*a)[2] - b[2]) < tolerance;
+}
+
+class GuidePath : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* deb = std::getenv("ORVILO_PACKAGE");
+        if (!deb || !*deb) GTEST_SKIP() << "ORVILO_PACKAGE names no package";
+        if (::getuid() != 0) GTEST_SKIP() << "installing a package needs root";
+        debFile = deb;
+        run("/usr/bin/dpkg", {"--purge", package});
+        fs::create_directories(home);
+        // The DAW was opened once by hand before: its window left this behind.
+        fs::create_directories(home + "/.config/ardour7");
+        fs::copy_file(std::string(ORVILO_SOURCE_DIR) +
+                          "/../shared/fixtures/ardour7-config-after-gui.xml",
+                      home + "/.config/ardour7/config");
+    }
+    void TearDown() override {
+        if (!debFile.empty()) run("/usr/bin/dpkg", {"--purge", package});
+    }
+    // A new account's environment: its own home, no settings of the tests'.
+    std::vector<std::string> user() const {
+        return {"HOME=" + home, "XDG_CONFIG_HOME", "TMPDIR=" + tmp.path()};
+    }
+    std::string debFile;
+    TempDir tmp{"orvilo-guide"};
+    const std::string home = tmp / "home";
+};
+
+TEST_F(GuidePath, ANewUserFromThePackageMovesTheDawsPlugIn) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    const Finished installed = run("/usr/bin/dpkg", {"-i", debFile});
+    ASSERT_EQ(installed.status, 0) << installed.output;
+
+    // 2. The editor: a plane, four speakers, a name, saved; 3. the plug-in.
+    {
+        Program editor("/usr/bin/env", {"quenlay"}, home, user());
+        const auto w = screen.findWindow(editorTitle, editor.pid());
+        ASSERT_TRUE(w) << editor.err();
+        screen.settle(*w);
+        screen.click(*w, heightCursor.first, heightCursor.second, 3);
+        screen.click(*w, planeBox.first, planeBox.second);
+        for (const auto& [x, y] : speakers)
+            screen.click(*w, x, y);
+        screen.click(*w, nameBox.first, nameBox.second);
+        screen.type(*w, "studio");
+        screen.click(*w, saveIcon.first, saveIcon.second);
+        ASSERT_TRUE(editor.waitLine("file :" + home + "/orvilo/DSP/studio.spc")) << editor.err();
+        screen.click(*w, faustIcon.first, faustIcon.second);
+        const std::string label = "Greffon voxWeaverstudio : ";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return hasLineStarting(editor, label + "Installé") ||
+                       hasLineStarting(editor, label + "Échec");
+            },
+            180s));
+        ASSERT_TRUE(hasLineStarting(editor, label + "Installé")) << editor.err();
+        screen.close(*w);
+        EXPECT_EQ(editor.waitExit(), 0) << editor.err();
+    }
+
+    // 4. The console, as shipped: one object on track 1, moved, and saved.
+    Program console("/usr/bin/env", {"orvilo"}, home, user());
+    const auto main = screen.findWindow(consoleTitle, console.pid());
+    ASSERT_TRUE(main) << console.err();
+    screen.settle(*main);
+    screen.click(*main, binIcon.first, binIcon.second);
+    screen.click(*main, trackField.first, trackField.second);
+    screen.type(*main, "1");
+    screen.click(*main, trackTick.first, trackTick.second);
+    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0")) << console.err();
+    screen.press(*main, topMarker.first, topMarker.second);
+    for (int x = topMarker.first + 10; x <= topMarker.first + 100; x += 10) {
+        screen.pointer(*main, x, topMarker.second);
+        std::this_thread::sleep_for(30ms);
+    }
+    screen.release();
+    const auto placed = consoleSent(console, 1);
+    ASSERT_TRUE(placed);
+    ASSERT_NE((*placed)[2], 0.0f) << "the drag moved nothing";
+    screen.click(*main, floppyIcon.first, floppyIcon.second);
+    const auto dialog = screen.findWindow(saveTitle, console.pid());
+    ASSERT_TRUE(dialog) << console.err();
+    screen.click(*dialog, nameField.first, nameField.second);
+    screen.type(*dialog, "concert\r");
+    ASSERT_TRUE(console.waitLine(" save space concert")) << console.err();
+    ASSERT_TRUE(waitFor([&] { return fs::exists(home + "/orvilo/concert.obj"); }, 10s))
+        << console.err();
+
+    // 5. The session command.
+    Program make("/usr/bin/env", {"orvilo-session", "concert", "studio"}, home, user());
+    ASSERT_EQ(make.waitExit(120s), 0) << make.err();
+    const std::string dir = home + "/orvilo/sessions/concert";
+    ASSERT_TRUE(fs::exists(dir + "/concert.ardour"));
+
+    // The DAW opens it: the plug-in already stands where the scene says.
+    Program daw("/usr/bin/stdbuf",
+                {"-oL", "ardour7-lua",
+                 std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua", dir, "concert",
+                 "150"},
+                "", user());
+    ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+    EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *placed); }, 10s));
+
+    // A nudge in the console reaches the DAW's plug-in.
+    screen.key(*main, "KP_2"); // x + 0.1
+    const std::string moved = " dtrack 1 in 1 x 0.1 ";
+    ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, moved); }, 10s)) << console.err();
+    const auto sent = consoleSent(console, 1);
+    EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *sent); }, 20s)) << daw.err();
+}
+
+} // namespace
