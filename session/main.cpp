@@ -96,6 +96,10 @@ bool aimDaw(std::int32_t port, const std::string& home) {
     return true;
 }
 
+std::string outputsText(std::size_t count) {
+    return std::to_string(count) + (count > 1 ? " sorties" : " sortie");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,9 +151,9 @@ int main(int argc, char** argv) {
         return fail("greffon non installé : " + bundle + rebuild);
     const auto built = bundleAudioOutputs(bundle);
     if (built && *built != static_cast<int>(plan.outputs.size()))
-        return fail("le greffon installé (" + bundle + ") a " + std::to_string(*built) +
-                    " sorties, la disposition « " + layout + " » en a " +
-                    std::to_string(plan.outputs.size()) +
+        return fail("le greffon installé (" + bundle + ") a " +
+                    outputsText(static_cast<std::size_t>(*built)) + ", la disposition « " + layout +
+                    " » en a " + std::to_string(plan.outputs.size()) +
                     " : elle a changé depuis sa construction" + rebuild);
 
     const fs::path dir =
