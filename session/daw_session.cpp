@@ -5,6 +5,7 @@
 #include "common/text_file.h"
 #include "session/session_xml.h"
 
+#include <chrono>
 #include <iostream>
 #include <locale>
 #include <sstream>
@@ -17,12 +18,31 @@ namespace {
 constexpr int signalStatus = 128; // runToEnd's status for a process killed by a signal
 constexpr const char* savedLine = "session saved";
 
+// A run killed midway (kill -9, a closed terminal) leaves its work folder
+// behind: one older than any run takes goes at the next run for that session.
+// A younger one may be another run's.
+void removeStaleWork(const fs::path& parent, const std::string& prefix) {
+    constexpr auto staleAfter = std::chrono::hours(1);
+    constexpr std::size_t suffixLength = 6; // mkdtemp's XXXXXX
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(parent, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + suffixLength || name.compare(0, prefix.size(), prefix))
+            continue;
+        std::error_code old;
+        if (entry.is_directory(old) && now - entry.last_write_time(old) > staleAfter && !old)
+            fs::remove_all(entry.path(), old);
+    }
+}
+
 // A hidden folder beside the session's place, removed with all it holds.
 class WorkFolder {
   public:
     explicit WorkFolder(const fs::path& target) {
-        std::string name =
-            (target.parent_path() / ("." + target.filename().string() + ".orvilo-XXXXXX")).string();
+        const std::string prefix = "." + target.filename().string() + ".orvilo-";
+        removeStaleWork(target.parent_path(), prefix);
+        std::string name = (target.parent_path() / (prefix + "XXXXXX")).string();
         if (::mkdtemp(name.data())) path_ = name;
     }
     ~WorkFolder() {

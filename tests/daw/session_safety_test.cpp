@@ -59,6 +59,11 @@ TEST_P(DawCrash, IsRetriedAndLeavesAWholeSessionOrNothing) {
     ASSERT_TRUE(user.plugin()) << user.why();
     user.scene("duo", "1,0,0.5,0,0,\n2,0,0,0.5,0,\n");
     fs::create_directories(user.sessions() + "/autre");
+    // Left by runs killed midway: an old one, and one that may still be at work.
+    fs::create_directories(user.sessions() + "/.duo.orvilo-Ab12Cd");
+    fs::last_write_time(user.sessions() + "/.duo.orvilo-Ab12Cd",
+                        fs::file_time_type::clock::now() - std::chrono::hours(2));
+    fs::create_directories(user.sessions() + "/.duo.orvilo-Ef34Gh");
     const std::string bin = user.installation().root() + "/bin";
     writeCrashingDaw(bin, GetParam());
 
@@ -72,7 +77,8 @@ TEST_P(DawCrash, IsRetriedAndLeavesAWholeSessionOrNothing) {
     const std::string file = user.sessions() + "/duo/duo.ardour";
     if (GetParam().made) {
         EXPECT_EQ(*status, 0) << err;
-        EXPECT_EQ(namesIn(user.sessions()), (std::set<std::string>{"autre", "duo"}));
+        EXPECT_EQ(namesIn(user.sessions()),
+                  (std::set<std::string>{"autre", "duo", ".duo.orvilo-Ef34Gh"}));
         const std::string xml = readFile(file);
         EXPECT_NE(xml.find(R"x(<Connection other="system:playback_1")x"), std::string::npos);
         EXPECT_NE(xml.find(R"x(name="Piste 2")x"), std::string::npos);
@@ -84,7 +90,8 @@ TEST_P(DawCrash, IsRetriedAndLeavesAWholeSessionOrNothing) {
                   std::string::npos)
             << err;
         EXPECT_EQ(readFile(bin + "/ardour7-lua.runs"), "3\n");
-        EXPECT_EQ(namesIn(user.sessions()), std::set<std::string>{"autre"}) << "nothing left";
+        EXPECT_EQ(namesIn(user.sessions()), (std::set<std::string>{"autre", ".duo.orvilo-Ef34Gh"}))
+            << "nothing left";
     }
 }
 
