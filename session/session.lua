@@ -4,8 +4,9 @@
 -- Track N is the console's track N (the DAW's strip N); each has one input,
 -- OUTPUTS outputs and the layout's plug-in first, its X, Y, Z set from the
 -- N,X,Y,Z given. A session already in DIR is loaded and only its missing
--- tracks are added: the others keep what the user made of them. The outputs'
--- wiring and the OSC surface are written into the session file afterwards.
+-- tracks are added: the others keep what the user made of them but get
+-- OUTPUTS outputs. The outputs' wiring and the OSC surface are written into
+-- the session file afterwards.
 local dir, name, uri = arg[1], arg[2], arg[3]
 local tracks, outputs = tonumber(arg[4]), tonumber(arg[5])
 assert(dir and name and uri and tracks and outputs,
@@ -52,8 +53,25 @@ local function order_for(i)
   return ARDOUR.PresentationInfo.max_order
 end
 
+-- A track made for an older layout gets as many outputs as the layout has
+-- now; they are wired afterwards.
+local function fit_outputs(track)
+  local io = track:output()
+  while io:n_ports():n_audio() < outputs do
+    assert(io:add_port("", nil, ARDOUR.DataType("audio")) == 0,
+      "an output could not be added to " .. track:name())
+  end
+  while io:n_ports():n_audio() > outputs do
+    assert(io:remove_port(io:audio(io:n_ports():n_audio() - 1), nil) == 0,
+      "an output could not be removed from " .. track:name())
+  end
+end
+
 for i = 1, tracks do
-  if not track_named(i) then
+  local kept = track_named(i)
+  if kept then
+    fit_outputs(kept)
+  else
     local list = Session:new_audio_track(1, outputs, nil, 1, "Piste " .. i, order_for(i),
       ARDOUR.TrackMode.Normal, true, false)
     assert(list:size() == 1, "track " .. i .. " could not be made")

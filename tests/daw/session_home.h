@@ -18,13 +18,21 @@ class SessionHome {
   public:
     explicit SessionHome(const TestLayout& layout) : layout_(layout.name) {
         inst_.addDawTools();
-        plugin_ = sharedPlugin(layout.name, layout.table, why_);
+        saveAndBuild(layout);
+    }
+
+    // The layout saved by the editor and its plug-in built and installed, as
+    // the FAUST button does; false (see why()) when it could not be built.
+    bool saveAndBuild(const TestLayout& layout) {
         std::ofstream(home() + "/orvilo/DSP/" + layout.name + ".spc") << layoutText(layout.table);
-        if (!plugin_) return;
-        const std::string name = std::filesystem::path(plugin_->bundle).filename().string();
+        plugin_ = sharedPlugin(layout.name, layout.table, why_);
+        if (!plugin_) return false;
+        const std::string bundle =
+            home() + "/.lv2/" + std::filesystem::path(plugin_->bundle).filename().string();
+        std::filesystem::remove_all(bundle);
         std::filesystem::create_directories(home() + "/.lv2");
-        std::filesystem::copy(plugin_->bundle, home() + "/.lv2/" + name,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(plugin_->bundle, bundle, std::filesystem::copy_options::recursive);
+        return true;
     }
 
     Installation& installation() { return inst_; }

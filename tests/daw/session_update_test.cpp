@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const TestLayout soloLayout{"solo", {{1, 1, 0.5f, -0.5f, 0.25f}}};
+const TestLayout duoLayout{"solo", {{1, 1, 0.5f, -0.5f, 0.25f}, {2, 2, -0.5f, 0.5f, 0.25f}}};
 const std::string scripts = ORVILO_SOURCE_DIR "/tests/daw/";
 
 struct TrackState {
@@ -45,8 +46,8 @@ std::vector<TrackState> tracksOf(const SessionHome& user, const std::string& dir
     return tracks;
 }
 
-TEST(SessionUpdate, AddsTheNewTracksWiredAndKeepsTheUsersSettingsAndAutomation) {
-    SessionHome user(soloLayout);
+TEST(SessionUpdate, AddsTheNewTracksRewiresAllAndKeepsTheUsersSettingsAndAutomation) {
+    SessionHome user(duoLayout);
     ASSERT_TRUE(user.plugin()) << user.why();
     user.dawConfigFromGui();
     user.scene("live", "1,0,0.5,0,0,\n");
@@ -57,8 +58,10 @@ TEST(SessionUpdate, AddsTheNewTracksWiredAndKeepsTheUsersSettingsAndAutomation) 
     ASSERT_TRUE(edit.waitLine("edited", 120s)) << edit.err();
     ASSERT_TRUE(edit.waitExit(60s));
 
-    // The scene now has an object on a new track, and one moved on the old.
+    // The scene now has an object on a new track, and one moved on the old;
+    // the layout has lost a speaker, its plug-in built again.
     user.scene("live", "1,0,-0.75,0,0,\n3,0,0,0.5,-0.25,\n");
+    ASSERT_TRUE(user.saveAndBuild(soloLayout)) << user.why();
     Program again(user.command(), {"live", "solo"}, "", user.env());
     ASSERT_EQ(again.waitExit(30s), 1);
     EXPECT_NE(again.err().find("la session existe déjà : " + dir +
@@ -87,7 +90,7 @@ TEST(SessionUpdate, AddsTheNewTracksWiredAndKeepsTheUsersSettingsAndAutomation) 
               (std::vector<std::string>{"0.0000", "0.5000", "-0.2500"}))
         << "where the scene puts it";
     for (const TrackState& t : tracks)
-        EXPECT_EQ(t.connected, 1) << t.name;
+        EXPECT_EQ(t.connected, 1) << t.name << ": one output per speaker, each wired";
 }
 
 TEST(SessionUpdate, NeedsASessionToUpdate) {
