@@ -79,13 +79,12 @@ std::string complete(const fs::path& staged, const std::string& name, const Sess
         return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties ou la "
                "surface OSC attendues ; relancez orvilo-session, et si cela se répète, signalez-le";
     if (!writeFileAtomic(file, *patched) || readWholeFile(file) != *patched)
-        return "écriture impossible dans " + staged.parent_path().string() +
+        return "écriture impossible dans " + staged.parent_path().parent_path().string() +
                " ; vérifiez la place libre et les droits sur ce dossier, puis relancez";
     return {};
 }
 
-} // namespace
-
+// The arguments session.lua takes after its folder, name and URI.
 std::vector<std::string> scriptArguments(const SessionPlan& plan) {
     std::vector<std::string> args{std::to_string(plan.trackCount),
                                   std::to_string(plan.outputs.size())};
@@ -94,6 +93,8 @@ std::vector<std::string> scriptArguments(const SessionPlan& plan) {
                        number(p.z));
     return args;
 }
+
+} // namespace
 
 std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
     const std::string name = job.dir.filename().string();

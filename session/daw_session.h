@@ -22,6 +22,3 @@ constexpr int dawAttempts = 3;
 // Makes the session; an empty text on success, else why, in the user's
 // language, with what to do. Says on standard error when the DAW is tried again.
 std::string buildSession(const SessionJob& job, const SessionPlan& plan);
-
-// The arguments session.lua takes after its folder, name and URI.
-std::vector<std::string> scriptArguments(const SessionPlan& plan);
