@@ -1,42 +1,48 @@
 #include "session/ardour_config.h"
 
 #include "common/numbers.h"
+#include "session/xml_text.h"
 
 namespace {
 
-constexpr std::string_view optionStart = R"(<Option name="osc-port" value=")";
-constexpr std::string_view configEnd = "</Config>";
+constexpr const char* portOption = "osc-port";
 
-std::string option(std::int32_t port) {
-    return std::string(optionStart) + std::to_string(port) + "\"/>";
+pugi::xml_node portNode(const pugi::xml_document& doc) {
+    return doc.child("Ardour").child("Config").find_child_by_attribute("Option", "name",
+                                                                       portOption);
 }
 
 } // namespace
 
 std::int32_t oscPortIn(std::string_view config) {
-    const std::size_t at = config.find(optionStart);
-    if (at == std::string_view::npos) return dawDefaultOscPort;
-    return leadingInt(config.substr(at + optionStart.size())).value_or(dawDefaultOscPort);
+    pugi::xml_document doc;
+    if (!parseXml(doc, config)) return dawDefaultOscPort;
+    const pugi::xml_node option = portNode(doc);
+    return leadingInt(option.attribute("value").as_string()).value_or(dawDefaultOscPort);
 }
 
 std::optional<std::string> withOscPort(std::string_view config, std::int32_t port) {
-    if (config.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ardour>\n  <Config>\n    " +
-               option(port) + "\n  </Config>\n</Ardour>\n";
-    std::string out(config);
-    const std::size_t at = out.find(optionStart);
-    if (at != std::string::npos) {
-        const std::size_t end = out.find("/>", at);
-        if (end == std::string::npos) return std::nullopt;
-        out.replace(at, end + 2 - at, option(port));
-        return out;
+    pugi::xml_document doc;
+    if (config.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+        declaration.append_attribute("version") = "1.0";
+        declaration.append_attribute("encoding") = "UTF-8";
+        doc.append_child("Ardour");
+    } else if (!parseXml(doc, config)) {
+        return std::nullopt;
     }
-    const std::size_t close = out.find(configEnd);
-    if (close == std::string::npos) return std::nullopt;
-    const std::size_t lineStart = out.rfind('\n', close) + 1;
-    const std::string indent = out.substr(lineStart, close - lineStart);
-    out.insert(lineStart, indent + "  " + option(port) + "\n");
-    return out;
+    pugi::xml_node root = doc.child("Ardour");
+    if (!root) return std::nullopt;
+    pugi::xml_node settings = root.child("Config");
+    if (!settings) settings = root.prepend_child("Config");
+    pugi::xml_node option = portNode(doc);
+    if (!option) {
+        option = settings.append_child("Option");
+        option.append_attribute("name") = portOption;
+        option.append_attribute("value");
+    }
+    option.attribute("value") = std::to_string(port).c_str();
+    return xmlText(doc);
 }
 
 std::string dawConfigPath(const char* xdgConfigHome, const std::string& home) {

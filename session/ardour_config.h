@@ -13,7 +13,8 @@ constexpr std::int32_t dawDefaultOscPort = 3819;
 std::int32_t oscPortIn(std::string_view config);
 
 // The configuration with that port; an empty one becomes a file with only
-// that option. Nothing when the text is not laid out as the DAW writes it.
+// that option. Everything else the file holds is kept. Nothing when the
+// text is not the DAW's configuration.
 std::optional<std::string> withOscPort(std::string_view config, std::int32_t port);
 
 // $XDG_CONFIG_HOME/ardour7/config, or HOME/.config/ardour7/config.

@@ -1,6 +1,7 @@
-// orvilo-session SCENE LAYOUT [SESSION_DIR]: the DAW session of a console
-// scene (HOME/orvilo/SCENE.obj) and a layout's plug-in (HOME/orvilo/DSP/
-// LAYOUT.spc, built by the editor's FAUST button), ready for the console.
+// orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]: the DAW session of a
+// console scene (HOME/orvilo/SCENE.obj) and a layout's plug-in (HOME/orvilo/
+// DSP/LAYOUT.spc, built by the editor's FAUST button), ready for the console;
+// or an existing one brought up to date with the scene.
 
 #include "common/numbers.h"
 #include "common/preferences_line.h"
@@ -8,8 +9,10 @@
 #include "common/startup.h"
 #include "common/text_file.h"
 #include "session/ardour_config.h"
+#include "session/command_line.h"
+#include "session/daw_session.h"
+#include "session/plugin_bundle.h"
 #include "session/session_plan.h"
-#include "session/session_xml.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,32 +88,42 @@ bool aimDaw(std::int32_t port, const std::string& home) {
     if (!updated || !writeFileAtomic(path, *updated)) {
         std::cerr << "orvilo-session : le port OSC du DAW n'a pu être réglé sur " << port
                   << " dans " << path
-                  << " ; réglez-le dans ses préférences (Surfaces de contrôle, OSC)" << std::endl;
+                  << " ; réglez-le dans les préférences du DAW (Surfaces de contrôle, OSC)"
+                  << std::endl;
         return false;
     }
     std::cout << "Port OSC du DAW réglé sur " << port << " dans " << path << std::endl;
     return true;
 }
 
+std::string outputsText(std::size_t count) {
+    return std::to_string(count) + (count > 1 ? " sorties" : " sortie");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::cerr << "usage: " << argv[0] << " SCENE LAYOUT [SESSION_DIR]" << std::endl;
-        return 2;
-    }
-    const std::string scene = argv[1], layout = argv[2];
+    const auto read = readSessionCommand(argc, argv);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    const SessionCommand& command = std::get<SessionCommand>(read);
+    const std::string &scene = command.scene, &layout = command.layout;
     const char* homeEnv = std::getenv("HOME");
-    if (!homeEnv || !*homeEnv) return fail("HOME n'est pas défini");
+    if (!homeEnv || !*homeEnv)
+        return fail(
+            "HOME n'est pas défini ; lancez la commande depuis votre session d'utilisateur");
     const std::string home = homeEnv;
     const std::string install = installDir(argv[0]);
 
     const std::string scenePath = home + "/orvilo/" + scene + ".obj";
     const std::string layoutPath = home + "/orvilo/DSP/" + layout + ".spc";
     const auto sceneText = readWholeFile(scenePath);
-    if (!sceneText) return fail("scène introuvable : " + scenePath);
+    if (!sceneText)
+        return fail("scène introuvable : " + scenePath +
+                    " ; enregistrez-la sous ce nom dans le pupitre, ou vérifiez le nom");
     const auto layoutText = readWholeFile(layoutPath);
-    if (!layoutText) return fail("disposition introuvable : " + layoutPath);
+    if (!layoutText)
+        return fail("disposition introuvable : " + layoutPath +
+                    " ; enregistrez-la sous ce nom dans l'éditeur, ou vérifiez le nom");
     const auto planned = planSession(*sceneText, *layoutText);
     if (const auto* why = std::get_if<std::string>(&planned)) return fail(*why);
     const SessionPlan& plan = std::get<SessionPlan>(planned);
@@ -123,44 +136,50 @@ int main(int argc, char** argv) {
         preferencePaths(install, buildTree, std::getenv("XDG_CONFIG_HOME"), home).read);
     if (prefs.daw != ardourChoice)
         std::cerr << "Les préférences du pupitre ne visent pas Ardour (DAW=" << prefs.daw
-                  << ") : il n'enverra rien à cette session" << std::endl;
+                  << ") : il n'enverra rien à cette session ; choisissez Ardour dans ses "
+                     "préférences"
+                  << std::endl;
 
     const auto names = pluginNames(install, layout);
-    if (!names) return fail("nom du greffon introuvable (buildPlugin.sh dans " + install + ")");
+    if (!names)
+        return fail("nom du greffon introuvable (buildPlugin.sh dans " + install +
+                    ") ; réinstallez orvilo");
     const std::string bundle = home + "/.lv2/" + names->bundle;
+    const std::string rebuild = " ; cliquez sur FAUST dans l'éditeur, ou lancez buildPlugin.sh « " +
+                                layout + " », puis relancez orvilo-session";
     if (!fs::exists(bundle + "/manifest.ttl"))
-        return fail("greffon non installé : " + bundle +
-                    " ; cliquez sur FAUST dans l'éditeur, ou lancez buildPlugin.sh « " + layout +
-                    " »");
+        return fail("greffon non installé : " + bundle + rebuild);
+    const auto built = bundleAudioOutputs(bundle);
+    if (built && *built != static_cast<int>(plan.outputs.size()))
+        return fail("le greffon installé (" + bundle + ") a " +
+                    outputsText(static_cast<std::size_t>(*built)) + ", la disposition « " + layout +
+                    " » en a " + std::to_string(plan.outputs.size()) +
+                    " : elle a changé depuis sa construction" + rebuild);
 
-    const fs::path dir = argc == 4 ? fs::path(argv[3]) : fs::path(home) / "orvilo/sessions" / scene;
+    const fs::path dir =
+        !command.dir.empty() ? fs::path(command.dir) : fs::path(home) / "orvilo/sessions" / scene;
     const std::string name = dir.filename().string();
-    if (name.empty()) return fail("dossier de session sans nom : " + dir.string());
-    if (fs::exists(dir)) return fail("la session existe déjà : " + dir.string());
-    std::error_code ec;
-    fs::create_directories(dir.parent_path(), ec);
+    if (name.empty())
+        return fail("dossier de session sans nom : " + dir.string() +
+                    " ; donnez un dossier sans / final");
+    const std::string file = (dir / (name + ".ardour")).string();
+    if (command.update && !fs::exists(file))
+        return fail("pas de session à mettre à jour : " + file +
+                    " introuvable ; lancez orvilo-session sans --update pour la créer");
+    if (!command.update && fs::exists(dir))
+        return fail("la session existe déjà : " + dir.string() +
+                    " ; relancez avec --update pour y ajouter les pistes manquantes et refaire "
+                    "ses sorties, ou donnez un autre dossier");
 
     const auto tool = findInPath(dawTool);
     if (!tool)
-        return fail(std::string(dawTool) + " introuvable : installez le paquet " + dawPackage);
-    std::cout << "Création de la session " << dir.string() << " (" << plan.trackCount << " pistes, "
-              << plan.outputs.size() << " sorties)" << std::endl;
-    const auto made =
-        runToEnd(*tool, {install + "/session.lua", dir.string(), name, names->uri,
-                         std::to_string(plan.trackCount), std::to_string(plan.outputs.size())});
-    const std::string file = (dir / (name + ".ardour")).string();
-    if (!made || made->output.find("session saved") == std::string::npos) {
-        if (made) std::cerr << made->output;
-        return fail("le DAW n'a pas créé la session");
-    }
-
-    std::vector<std::string> tracks;
-    for (std::int32_t n = 1; n <= plan.trackCount; ++n)
-        tracks.push_back(trackName(n));
-    const auto written = readWholeFile(file);
-    const auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
-    if (!patched || !writeFileAtomic(file, *patched))
-        return fail("session créée mais non complétée (OSC, sorties) : " + file);
+        return fail(std::string(dawTool) + " introuvable : installez le paquet " + dawPackage +
+                    ", puis relancez");
+    std::cout << (command.update ? "Mise à jour de la session " : "Création de la session ")
+              << dir.string() << " (" << plan.trackCount << " pistes, " << plan.outputs.size()
+              << " sorties)" << std::endl;
+    const SessionJob job{*tool, install + "/session.lua", names->uri, dir, command.update};
+    if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
     std::cout << "Session prête : " << file << std::endl;
     return 0;

@@ -4,6 +4,7 @@
 #include "console/scene_line.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -25,6 +26,7 @@ std::variant<SessionPlan, std::string> planSession(std::string_view scene,
                                                    std::string_view layout) {
     SessionPlan plan;
     int objects = 0;
+    std::map<std::int32_t, TrackPosition> last;
     forEachLine(scene, [&](int number, std::string_view line) {
         const auto object = sceneRecordOf(splitCommaFields(line));
         if (!object) {
@@ -39,14 +41,21 @@ std::variant<SessionPlan, std::string> planSession(std::string_view scene,
                                     " : l'objet est sur la piste " + std::to_string(track) +
                                     ", qu'aucune piste du DAW ne reçoit");
         plan.trackCount = std::max(plan.trackCount, track);
+        if (track >= 1) last[track] = {track, object->x, object->y, object->z};
     });
-    if (objects == 0) return std::string("La scène ne contient aucun objet");
+    if (objects == 0)
+        return std::string("La scène ne contient aucun objet ; placez-en dans le pupitre et "
+                           "enregistrez la scène");
     if (plan.trackCount < 1)
         return std::string("Aucun objet de la scène n'est sur une piste de 1 à ") +
-               std::to_string(maxTracks);
+               std::to_string(maxTracks) +
+               " ; donnez-leur une piste dans le pupitre et enregistrez la scène";
     if (plan.trackCount > maxTracks)
         return "Piste " + std::to_string(plan.trackCount) + " : au plus " +
-               std::to_string(maxTracks) + " pistes";
+               std::to_string(maxTracks) +
+               " pistes ; changez la piste de ces objets dans le pupitre et enregistrez la scène";
+    for (const auto& [track, position] : last)
+        plan.positions.push_back(position);
 
     forEachLine(layout, [&](int number, std::string_view line) {
         const auto speaker = recordOf(splitCommaFields(line));
@@ -62,6 +71,8 @@ std::variant<SessionPlan, std::string> planSession(std::string_view scene,
                                     ", reliée à aucune sortie de l'interface");
         plan.outputs.push_back(output);
     });
-    if (plan.outputs.empty()) return std::string("Aucune enceinte de la disposition n'a de sortie");
+    if (plan.outputs.empty())
+        return std::string("Aucune enceinte de la disposition n'a de sortie ; donnez-leur "
+                           "une sortie dans l'éditeur et enregistrez la disposition");
     return plan;
 }

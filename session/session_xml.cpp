@@ -1,29 +1,41 @@
 #include "session/session_xml.h"
 
+#include "session/xml_text.h"
+
 namespace {
 
-constexpr std::string_view oscOff = R"x(<Protocol name="Open Sound Control (OSC)" active="0"/>)x";
-constexpr std::string_view oscOn = R"x(<Protocol name="Open Sound Control (OSC)" active="1"/>)x";
+// The surfaces a session made here has on.
+constexpr const char* surfacesOn[] = {oscSurfaceName};
 
-bool replaceOnce(std::string& text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
+bool switchOn(pugi::xml_node session, const char* surface) {
+    pugi::xml_node protocols = session.child("ControlProtocols");
+    if (!protocols) return false;
+    pugi::xml_node protocol = protocols.find_child_by_attribute("Protocol", "name", surface);
+    if (!protocol) {
+        protocol = protocols.append_child("Protocol");
+        protocol.append_attribute("name") = surface;
+    }
+    pugi::xml_attribute active = protocol.attribute("active");
+    if (!active) active = protocol.append_attribute("active");
+    active = "1";
     return true;
 }
 
-// The port's empty element becomes one holding its connection, indented as
-// the DAW indents it.
-bool connect(std::string& xml, const std::string& port, std::int32_t playback) {
-    const std::string empty = "<Port type=\"audio\" name=\"" + port + "\"/>";
-    const std::size_t at = xml.find(empty);
-    if (at == std::string::npos) return false;
-    const std::size_t lineStart = xml.rfind('\n', at) + 1;
-    const std::string indent = xml.substr(lineStart, at - lineStart);
-    const std::string full = "<Port type=\"audio\" name=\"" + port + "\">\n" + indent +
-                             "  <Connection other=\"system:playback_" + std::to_string(playback) +
-                             "\"/>\n" + indent + "</Port>";
-    xml.replace(at, empty.size(), full);
+pugi::xml_node outputsOf(pugi::xml_node session, const std::string& track) {
+    const pugi::xml_node route =
+        session.child("Routes").find_child_by_attribute("Route", "name", track.c_str());
+    return route.find_child_by_attribute("IO", "direction", "Output");
+}
+
+// The port's connections become the one to the interface's output, if any.
+bool wire(pugi::xml_node io, const std::string& port, std::int32_t playback) {
+    pugi::xml_node node = io.find_child_by_attribute("Port", "name", port.c_str());
+    if (!node) return false;
+    while (pugi::xml_node old = node.child("Connection"))
+        node.remove_child(old);
+    if (playback > 0)
+        node.append_child("Connection").append_attribute("other") =
+            ("system:playback_" + std::to_string(playback)).c_str();
     return true;
 }
 
@@ -32,14 +44,17 @@ bool connect(std::string& xml, const std::string& port, std::int32_t playback) {
 std::optional<std::string> patchSession(std::string_view xml,
                                         const std::vector<std::string>& tracks,
                                         const std::vector<std::int32_t>& outputs) {
-    std::string out(xml);
-    if (out.find(oscOn) == std::string::npos && !replaceOnce(out, oscOff, oscOn))
-        return std::nullopt;
-    for (const std::string& track : tracks)
-        for (std::size_t k = 0; k < outputs.size(); ++k) {
-            if (outputs[k] <= 0) continue;
-            if (!connect(out, track + "/audio_out " + std::to_string(k + 1), outputs[k]))
+    pugi::xml_document doc;
+    if (!parseXml(doc, xml)) return std::nullopt;
+    const pugi::xml_node session = doc.child("Session");
+    if (!session) return std::nullopt;
+    for (const char* surface : surfacesOn)
+        if (!switchOn(session, surface)) return std::nullopt;
+    for (const std::string& track : tracks) {
+        const pugi::xml_node io = outputsOf(session, track);
+        for (std::size_t k = 0; k < outputs.size(); ++k)
+            if (!wire(io, track + "/audio_out " + std::to_string(k + 1), outputs[k]))
                 return std::nullopt;
-        }
-    return out;
+    }
+    return xmlText(doc);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the DAW's Lua API cannot set, written into the session file the way
-// the DAW itself writes it: the OSC surface switched on, and connections to
-// audio interface outputs that the headless engine does not have.
+// What the DAW's Lua API cannot set, written into the session file: the
+// control surfaces the console talks to switched on, and connections to audio
+// interface outputs that the headless engine does not have. Every edit this
+// command makes to a session file is made here.
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,13 @@
 #include <string_view>
 #include <vector>
 
-// The session file with the OSC surface on and, for each track, its output k
-// connected to the interface's playback port outputs[k] (those above 0).
-// Nothing when the file is not laid out as the DAW writes it.
+// The DAW's name for its OSC surface, in the session and in its configuration.
+constexpr const char* oscSurfaceName = "Open Sound Control (OSC)";
+
+// The session file with the OSC surface on (its other settings kept) and,
+// for each track, its output k connected to the interface's playback port
+// outputs[k] only (none for those not above 0). Nothing when the file is not
+// the DAW's session or lacks a track or an output.
 std::optional<std::string> patchSession(std::string_view xml,
                                         const std::vector<std::string>& tracks,
                                         const std::vector<std::int32_t>& outputs);

@@ -40,6 +40,12 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The start tag beginning with `start`, or nothing.
+std::string element(const std::string& xml, const std::string& start) {
+    const std::size_t at = xml.find(start);
+    return at == std::string::npos ? "" : xml.substr(at, xml.find('>', at) + 1 - at);
+}
+
 std::vector<std::string> split(const std::string& line, char sep) {
     std::vector<std::string> out;
     std::istringstream in(line);
@@ -102,6 +108,12 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
     // Tracks 1 and 3 are used; 2 gets its strip all the same; track 0 reaches none.
     std::ofstream(home + "/orvilo/concert.obj") << "1,0,0,0,0,\n3,2,0.5,0,0.5,\n0,1,0,0,0,\n";
     std::ofstream(home + "/orvilo/DSP/ring8.spc") << layoutText(layout.table);
+    // The DAW's configuration as its GUI leaves it, OSC settings and all.
+    fs::create_directories(home + "/.config/ardour7");
+    fs::copy_file(ORVILO_SOURCE_DIR "/../shared/fixtures/ardour7-config-after-gui.xml",
+                  home + "/.config/ardour7/config");
+    fs::permissions(home + "/.config/ardour7/config", fs::perms::owner_write,
+                    fs::perm_options::add);
     fs::create_directories(home + "/.lv2");
     fs::copy(plugin->bundle, home + "/.lv2/" + fs::path(plugin->bundle).filename().string(),
              fs::copy_options::recursive);
@@ -113,10 +125,12 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
         << make.err();
     const std::string dir = home + "/orvilo/sessions/concert";
     const std::string xml = readFile(dir + "/concert.ardour");
-    EXPECT_NE(xml.find(R"x(<Protocol name="Open Sound Control (OSC)" active="1"/>)x"),
-              std::string::npos);
+    EXPECT_NE(
+        element(xml, R"x(<Protocol name="Open Sound Control (OSC)")x").find(R"x( active="1")x"),
+        std::string::npos)
+        << xml;
     EXPECT_NE(readFile(home + "/.config/ardour7/config")
-                  .find("<Option name=\"osc-port\" value=\"" + std::to_string(port) + "\"/>"),
+                  .find("<Option name=\"osc-port\" value=\"" + std::to_string(port) + "\""),
               std::string::npos);
 
     Program daw("/usr/bin/stdbuf",
@@ -176,10 +190,11 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
                           << (held ? std::to_string((*held)[0]) + " " + std::to_string((*held)[1]) +
                                          " " + std::to_string((*held)[2])
                                    : std::string("nothing"));
-    // The other strips were not touched.
+    // The other strips were not touched: where the scene put them.
     const auto other = dawParams(daw, "Piste 3");
     ASSERT_TRUE(other);
-    EXPECT_EQ(*other, (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(*other, (std::array<float, 3>{0.5f, 0, 0.5f}));
+    EXPECT_EQ(dawParams(daw, "Piste 2"), (std::array<float, 3>{0, 0, 0})) << "no object on it";
 }
 
 } // namespace

@@ -1,63 +1,135 @@
 #include "session/ardour_config.h"
 #include "session/session_xml.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 
+const std::string guiConfig = ORVILO_SOURCE_DIR "/../shared/fixtures/ardour7-config-after-gui.xml";
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The OSC element as the DAW copies it from its configuration into a new
+// session: bare from the headless tool, with every setting once the GUI has run.
+const std::string bareOsc = R"x(<Protocol name="Open Sound Control (OSC)" active="0"/>)x";
+
+std::string guiOsc() {
+    const std::string config = readAll(guiConfig);
+    const std::size_t at = config.find(R"x(<Protocol name="Open Sound Control (OSC)")x");
+    return at == std::string::npos ? "" : config.substr(at, config.find('>', at) + 1 - at);
+}
+
 // As the DAW writes a track's outputs and its control surfaces, cut short.
-const std::string written = R"x(    <Route version="7002" id="121" name="Piste 1" strict-io="0">
+std::string sessionWith(const std::string& osc) {
+    return R"x(<?xml version="1.0" encoding="UTF-8"?>
+<Session version="7003" name="s">
+  <Routes>
+    <Route version="7002" id="121" name="Piste 1" strict-io="0">
+      <IO name="Piste 1" id="122" direction="Input" default-type="audio">
+        <Port type="audio" name="Piste 1/audio_in 1"/>
+      </IO>
       <IO name="Piste 1" id="129" direction="Output" default-type="audio">
         <Port type="audio" name="Piste 1/audio_out 1"/>
-        <Port type="audio" name="Piste 1/audio_out 2"/>
+        <Port type="audio" name="Piste 1/audio_out 2">
+          <Connection other="system:playback_7"/>
+        </Port>
         <Port type="audio" name="Piste 1/audio_out 3"/>
       </IO>
+      <Processor id="190" name="voxWeaverring8" type="lv2"/>
     </Route>
+  </Routes>
+  <!-- kept -->
   <ControlProtocols>
     <Protocol name="Generic MIDI" active="0"/>
-    <Protocol name="Open Sound Control (OSC)" active="0"/>
+    )x" + osc +
+           R"x(
   </ControlProtocols>
+</Session>
 )x";
+}
 
-TEST(SessionFile, TheOscSurfaceIsSwitchedOnAndEachOutputWiredAsTheDawWritesIt) {
-    const auto patched = patchSession(written, {"Piste 1"}, {12, 0, 3});
+std::vector<std::string> connections(const pugi::xml_document& doc, const std::string& port) {
+    std::vector<std::string> out;
+    const auto node = doc.select_node(("//Port[@name='" + port + "']").c_str()).node();
+    for (const auto c : node.children("Connection"))
+        out.push_back(c.attribute("other").value());
+    return out;
+}
+
+class SessionOsc : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SessionOsc, IsSwitchedOnKeepingItsSettingsAndEachOutputIsWiredToTheLayoutsOnly) {
+    ASSERT_FALSE(GetParam().empty()) << guiConfig;
+    const std::string before = sessionWith(GetParam());
+    const auto patched = patchSession(before, {"Piste 1"}, {12, 0, 3});
     ASSERT_TRUE(patched);
-    EXPECT_EQ(*patched, R"x(    <Route version="7002" id="121" name="Piste 1" strict-io="0">
-      <IO name="Piste 1" id="129" direction="Output" default-type="audio">
-        <Port type="audio" name="Piste 1/audio_out 1">
-          <Connection other="system:playback_12"/>
-        </Port>
-        <Port type="audio" name="Piste 1/audio_out 2"/>
-        <Port type="audio" name="Piste 1/audio_out 3">
-          <Connection other="system:playback_3"/>
-        </Port>
-      </IO>
-    </Route>
-  <ControlProtocols>
-    <Protocol name="Generic MIDI" active="0"/>
-    <Protocol name="Open Sound Control (OSC)" active="1"/>
-  </ControlProtocols>
-)x");
+    pugi::xml_document doc, old;
+    ASSERT_TRUE(doc.load_string(patched->c_str(), pugi::parse_full));
+    ASSERT_TRUE(old.load_string(before.c_str()));
+    const auto osc = doc.select_nodes("//Protocol[@name='Open Sound Control (OSC)']");
+    ASSERT_EQ(osc.size(), 1u);
+    const auto was = old.select_node("//Protocol[@name='Open Sound Control (OSC)']").node();
+    for (const auto a : was.attributes())
+        EXPECT_STREQ(osc.first().node().attribute(a.name()).value(),
+                     std::string_view(a.name()) == "active" ? "1" : a.value())
+            << a.name();
+    EXPECT_EQ(connections(doc, "Piste 1/audio_out 1"),
+              std::vector<std::string>{"system:playback_12"});
+    EXPECT_TRUE(connections(doc, "Piste 1/audio_out 2").empty()) << "no output in the layout";
+    EXPECT_EQ(connections(doc, "Piste 1/audio_out 3"),
+              std::vector<std::string>{"system:playback_3"});
+    EXPECT_TRUE(connections(doc, "Piste 1/audio_in 1").empty());
+    EXPECT_TRUE(doc.select_node("//Processor[@name='voxWeaverring8']"));
+    EXPECT_NE(patched->find("<!-- kept -->"), std::string::npos);
+    EXPECT_EQ(patchSession(*patched, {"Piste 1"}, {12, 0, 3}), patched) << "a second pass";
 }
 
-TEST(SessionFile, AFileNotLaidOutAsExpectedIsRefused) {
-    EXPECT_FALSE(patchSession(written, {"Piste 2"}, {1})) << "no such track";
-    EXPECT_FALSE(patchSession("<Session/>", {}, {})) << "no OSC surface";
-    EXPECT_FALSE(patchSession(written, {"Piste 1"}, {1, 2, 3, 4})) << "a fourth output";
+INSTANTIATE_TEST_SUITE_P(AsTheDawCopiesIt, SessionOsc, ::testing::Values(bareOsc, guiOsc()));
+
+TEST(SessionFile, AFileThatIsNotTheExpectedSessionIsRefused) {
+    const std::string session = sessionWith(bareOsc);
+    EXPECT_FALSE(patchSession(session, {"Piste 2"}, {1})) << "no such track";
+    EXPECT_FALSE(patchSession(session, {"Piste 1"}, {1, 2, 3, 4})) << "a fourth output";
+    EXPECT_FALSE(patchSession("<Session/>", {}, {})) << "no control surfaces";
+    EXPECT_FALSE(patchSession("<Session><Routes>", {}, {})) << "not well-formed";
 }
 
-TEST(DawConfig, TheOscPortIsSetInPlaceOrAdded) {
+// The file as the DAW's GUI leaves it: only the port's value changes.
+TEST(DawConfig, TheOscPortIsSetInAConfigurationTheGuiWroteKeepingAllElse) {
+    const std::string config = readAll(guiConfig);
+    ASSERT_FALSE(config.empty()) << guiConfig;
+    EXPECT_EQ(oscPortIn(config), 3819);
+    const auto changed = withOscPort(config, 9000);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(oscPortIn(*changed), 9000);
+    pugi::xml_document want, got;
+    ASSERT_TRUE(want.load_string(config.c_str(), pugi::parse_full));
+    ASSERT_TRUE(got.load_string(changed->c_str(), pugi::parse_full));
+    want.select_node("//Option[@name='osc-port']").node().attribute("value") = "9000";
+    std::ostringstream a, b;
+    want.save(a, "", pugi::format_raw);
+    got.save(b, "", pugi::format_raw);
+    EXPECT_EQ(b.str(), a.str());
+}
+
+TEST(DawConfig, TheOscPortIsAddedWhenTheFileHasNone) {
     const std::string config = "<?xml version=\"1.0\"?>\n<Ardour>\n  <Config>\n"
                                "    <Option name=\"audio-search-path\" value=\"\"/>\n"
-                               "  </Config>\n</Ardour>\n";
+                               "  </Config>\n  <Extra/>\n</Ardour>\n";
     EXPECT_EQ(oscPortIn(config), dawDefaultOscPort);
     const auto added = withOscPort(config, 9000);
     ASSERT_TRUE(added);
-    EXPECT_EQ(*added, "<?xml version=\"1.0\"?>\n<Ardour>\n  <Config>\n"
-                      "    <Option name=\"audio-search-path\" value=\"\"/>\n"
-                      "    <Option name=\"osc-port\" value=\"9000\"/>\n"
-                      "  </Config>\n</Ardour>\n");
     EXPECT_EQ(oscPortIn(*added), 9000);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(added->c_str()));
+    EXPECT_EQ(doc.select_nodes("/Ardour/Config/Option").size(), 2u);
+    EXPECT_TRUE(doc.select_node("/Ardour/Extra"));
     const auto changed = withOscPort(*added, 7000);
     ASSERT_TRUE(changed);
     EXPECT_EQ(oscPortIn(*changed), 7000);
@@ -69,6 +141,7 @@ TEST(DawConfig, AMissingFileBecomesOneWithThePortOnlyAndAStrangeOneIsLeftAlone) 
     ASSERT_TRUE(made);
     EXPECT_EQ(oscPortIn(*made), 4000);
     EXPECT_FALSE(withOscPort("not the DAW's file", 4000));
+    EXPECT_FALSE(withOscPort("<Other/>", 4000));
 }
 
 TEST(DawConfig, TheFileIsInTheUsersConfigFolder) {

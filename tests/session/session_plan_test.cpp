@@ -15,6 +15,15 @@ TEST(SessionPlan, OneTrackPerStripUpToTheHighestTrackAndOneOutputPerSpeakerWithO
     EXPECT_TRUE(plan.warnings.empty());
 }
 
+TEST(SessionPlan, EachTrackStartsWhereTheScenesLastObjectOnItIs) {
+    const auto planned = planSession(
+        "3,0,0.5,-0.25,0.75,\n0,0,0.9,0.9,0.9,\n1,4,1e-05,0,-1,\n3,1,-0.5,0.25,0,\n", square);
+    ASSERT_TRUE(std::holds_alternative<SessionPlan>(planned));
+    EXPECT_EQ(std::get<SessionPlan>(planned).positions,
+              (std::vector<TrackPosition>{{1, 1e-05f, 0, -1}, {3, -0.5f, 0.25f, 0}}))
+        << "by track; x, y, z as the file has them; track 0 has no strip";
+}
+
 struct Warned {
     const char* scene;
     const char* layout;
@@ -61,12 +70,18 @@ TEST_P(SessionRefusals, SayWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SessionRefusals,
-    ::testing::Values(Refused{"", square.c_str(), "La scène ne contient aucun objet"},
-                      Refused{"0,0,0,0,0,\n", square.c_str(),
-                              "Aucun objet de la scène n'est sur une piste de 1 à 1024"},
+    ::testing::Values(Refused{"", square.c_str(),
+                              "La scène ne contient aucun objet ; placez-en dans le pupitre et "
+                              "enregistrez la scène"},
+                      Refused{
+                          "0,0,0,0,0,\n", square.c_str(),
+                          "Aucun objet de la scène n'est sur une piste de 1 à 1024 ; donnez-leur "
+                          "une piste dans le pupitre et enregistrez la scène"},
                       Refused{"1025,0,0,0,0,\n", square.c_str(),
-                              "Piste 1025 : au plus 1024 pistes"},
+                              "Piste 1025 : au plus 1024 pistes ; changez la piste de ces objets "
+                              "dans le pupitre et enregistrez la scène"},
                       Refused{"1,0,0,0,0,\n", "0,1,0,0,0,\n",
-                              "Aucune enceinte de la disposition n'a de sortie"}));
+                              "Aucune enceinte de la disposition n'a de sortie ; donnez-leur une "
+                              "sortie dans l'éditeur et enregistrez la disposition"}));
 
 } // namespace
