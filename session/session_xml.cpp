@@ -5,7 +5,7 @@
 namespace {
 
 // The surfaces a session made here has on.
-constexpr const char* surfacesOn[] = {oscSurfaceName};
+constexpr const char* surfacesOn[] = {oscSurfaceName, webSocketsSurfaceName};
 
 bool switchOn(pugi::xml_node session, const char* surface) {
     pugi::xml_node protocols = session.child("ControlProtocols");

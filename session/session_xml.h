@@ -12,8 +12,11 @@
 
 // The DAW's name for its OSC surface, in the session and in its configuration.
 constexpr const char* oscSurfaceName = "Open Sound Control (OSC)";
+// Its WebSockets surface, through which the console follows what the DAW plays.
+constexpr const char* webSocketsSurfaceName = "WebSockets Server (Experimental)";
 
-// The session file with the OSC surface on (its other settings kept) and,
+// The session file with the OSC and WebSockets surfaces on (their other
+// settings kept) and,
 // for each track, its output k connected to the interface's playback port
 // outputs[k] only (none for those not above 0). Nothing when the file is not
 // the DAW's session or lacks a track or an output.

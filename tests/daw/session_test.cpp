@@ -129,6 +129,10 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
         element(xml, R"x(<Protocol name="Open Sound Control (OSC)")x").find(R"x( active="1")x"),
         std::string::npos)
         << xml;
+    EXPECT_NE(element(xml, R"x(<Protocol name="WebSockets Server (Experimental)")x")
+                  .find(R"x( active="1")x"),
+              std::string::npos)
+        << "the surface the console follows the DAW through";
     EXPECT_NE(readFile(home + "/.config/ardour7/config")
                   .find("<Option name=\"osc-port\" value=\"" + std::to_string(port) + "\""),
               std::string::npos);

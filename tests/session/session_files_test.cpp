@@ -81,6 +81,10 @@ TEST_P(SessionOsc, IsSwitchedOnKeepingItsSettingsAndEachOutputIsWiredToTheLayout
             << a.name();
     EXPECT_EQ(connections(doc, "Piste 1/audio_out 1"),
               std::vector<std::string>{"system:playback_12"});
+    // The console follows what the DAW plays through its WebSockets surface.
+    const auto ws = doc.select_nodes("//Protocol[@name='WebSockets Server (Experimental)']");
+    ASSERT_EQ(ws.size(), 1u);
+    EXPECT_STREQ(ws.first().node().attribute("active").value(), "1");
     EXPECT_TRUE(connections(doc, "Piste 1/audio_out 2").empty()) << "no output in the layout";
     EXPECT_EQ(connections(doc, "Piste 1/audio_out 3"),
               std::vector<std::string>{"system:playback_3"});
