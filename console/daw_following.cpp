@@ -1,0 +1,140 @@
+#include "console/daw_following.h"
+
+#include "console/daw_follow.h"
+#include "console/globals.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A track the console sent to this recently is still in the user's hand:
+// a key held down or a transform repeats faster than this.
+constexpr auto handWindow = std::chrono::milliseconds(400);
+
+using Clock = DawFollow::Clock;
+
+struct Following {
+    bool on = true;
+    std::unique_ptr<DawLink> link; // made on first use: no thread in tests that never follow
+    DawFollow follow;
+    std::uint64_t connectionsSeen = 0;
+    std::map<std::int32_t, std::int32_t> lastSender;    // track -> object that sent last
+    std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
+};
+
+Following& state() {
+    static Following f;
+    return f;
+}
+
+DawLink& link() {
+    Following& f = state();
+    if (!f.link) f.link = std::make_unique<DawLink>();
+    return *f.link;
+}
+
+// The object that shows a track: the one that last sent its position, else
+// the first on that track; -1 when none is.
+std::int32_t objectOf(std::int32_t track) {
+    const auto& objects = tabEntree;
+    const auto sender = state().lastSender.find(track);
+    if (sender != state().lastSender.end() && sender->second >= 0 &&
+        static_cast<std::size_t>(sender->second) < objects.size() &&
+        objects[static_cast<std::size_t>(sender->second)].track == track)
+        return sender->second;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].track == track) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+// Whether a drag under way moves this object.
+bool dragged(std::int32_t object) {
+    if (!flagObjActif || objActif == noObject) return false;
+    const auto& objects = tabEntree;
+    if (static_cast<std::size_t>(objActif) >= objects.size()) return false;
+    switch (objMove) {
+    case moveObject: return object == objActif;
+    case moveGroup:
+        return objects[static_cast<std::size_t>(object)].groupe ==
+               objects[static_cast<std::size_t>(objActif)].groupe;
+    case moveAll: return true;
+    }
+    return false;
+}
+
+bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
+    const auto sent = state().lastSent.find(track);
+    if (sent != state().lastSent.end() && now - sent->second < handWindow) return true;
+    return dragged(object);
+}
+
+} // namespace
+
+bool followingDaw() {
+    return state().on;
+}
+
+void setFollowingDaw(bool on) {
+    state().on = on;
+    if (!on && state().link) state().link->aim("", 0);
+}
+
+void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z) {
+    Following& f = state();
+    const auto now = Clock::now();
+    f.lastSent[track] = now;
+    if (object >= 0) f.lastSender[track] = object;
+    const float values[] = {x, y, z};
+    for (std::int32_t axis = 0; axis < 3; ++axis)
+        f.follow.sent(track, axis, values[axis], now);
+}
+
+bool pollDawFollowing(const std::string& host, std::int32_t port) {
+    Following& f = state();
+    if (!f.on) return false;
+    DawLink& l = link();
+    l.aim(host, port);
+    if (const auto made = l.connections(); made != f.connectionsSeen) {
+        f.connectionsSeen = made;
+        f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
+    }
+    const auto now = Clock::now();
+    std::map<std::int32_t, std::int32_t> moved; // track -> object
+    for (const DawMessage& message : l.take()) {
+        const auto played = f.follow.take(message, now);
+        if (!played) continue;
+        const std::int32_t object = objectOf(played->track);
+        if (object < 0 || inHand(played->track, object, now)) continue;
+        entree& e = tabEntree[static_cast<std::size_t>(object)];
+        std::array<float*, 3> axes{&e.x, &e.y, &e.z};
+        // The room ends at -1 and 1, whatever a surface says.
+        *axes[static_cast<std::size_t>(played->axis)] = std::clamp(played->value, -1.0f, 1.0f);
+        moved[played->track] = object;
+    }
+    for (const auto& [track, object] : moved) {
+        const entree& e = tabEntree[static_cast<std::size_t>(object)];
+        std::cout << " suivi piste " << track << " x " << e.x << " y " << e.y << " z " << e.z
+                  << std::endl;
+    }
+    return !moved.empty();
+}
+
+DawLink::State dawLinkState() {
+    return state().link ? state().link->state() : DawLink::State::Off;
+}
+
+std::string dawLinkWhy() {
+    return state().link ? state().link->why() : std::string();
+}
+
+double dawSeconds() {
+    return state().follow.seconds();
+}
+
+bool dawRolling() {
+    return state().follow.rolling();
+}
