@@ -156,7 +156,7 @@ const CreateControl createControls[34] = {
      Need::Nothing,
      {&faustIde, {704, 474}},
      {},
-     "FAUST : écrire le greffon de la disposition et le construire"},
+     "FAUST : enregistrer la disposition, écrire son greffon et le construire"},
     {CreateAction::SortSa,
      Area::Fixed,
      {775, 781, 531, 539},
