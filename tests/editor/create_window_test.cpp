@@ -777,6 +777,39 @@ TEST_F(Handlers, OutputNumbersAreDrawnBesideTheirSpeakersOnlyWhenAskedFor) {
     EXPECT_EQ(whiteIn(with, 760, 330, 780, 345), whiteIn(without, 760, 330, 780, 345));
 }
 
+// A value that rounds to zero reads 0.000 wherever the editor shows three
+// decimals: in the table, in the fields above it and in a plane's box.
+TEST_F(Handlers, ValuesThatRoundToZeroShowNoSign) {
+    sf::RenderTexture target;
+    if (!target.create(createWidth, createHeight)) GTEST_SKIP() << "no off-screen target";
+    ASSERT_EQ(quenlayStart({ORVILO_INSTALL_DIR, home}), 0);
+    const auto shot = [&](float v) {
+        tabSpeaker = {{1, 1, v, v, v}};
+        newPlan = {v};
+        newBoxPlan = {{550, 225}};
+        planActif = v;
+        Capture out;
+        onClick(press(844, 234)); // picked on the plan: the fields show it
+        onButtonReleased();
+        target.clear();
+        createContentDraw(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const sf::Image zero = shot(0), tiny = shot(-0.0004f);
+    const auto differing = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += zero.getPixel(x, y) != tiny.getPixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(differing(755, 557, 993, 579), 0);  // the table's row
+    EXPECT_EQ(differing(781, 476, 1031, 497), 0); // the X, Y and Z fields
+    EXPECT_EQ(differing(551, 226, 614, 248), 0);  // the plane's box
+    EXPECT_EQ(coordZString, "0.000");
+}
+
 TEST_F(Handlers, TheThreeDButtonOpensItsWindowThroughTheWindowSet) {
     onClick(press(600, 600, sf::Mouse::Middle));
     EXPECT_EQ(windowCalls, (std::vector<WindowCall>{{EditorWindow::View3D, true}}));
