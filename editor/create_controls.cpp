@@ -217,7 +217,7 @@ const CreateControl createControls[34] = {
      Area::Fixed,
      {587, 689, 687, 709},
      Buttons::Left,
-     Need::Plane,
+     Need::PlaneTwoSpeakers, // one row alone has nothing to follow
      {&boutonV, {584, 684}},
      {&boutonTxt, {592, 686}},
      "Renuméroter les sorties à la suite de la première ligne"},

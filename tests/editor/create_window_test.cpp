@@ -120,17 +120,35 @@ TEST_F(Handlers, TipsNameTheControlsAndTheirKeys) {
     EXPECT_EQ(createTipAt(300, 300), ""); // the room drawing does nothing
 }
 
-TEST_F(Handlers, RenumberingChannelsNeedsTwoSpeakersAndSavingOne) {
+TEST_F(Handlers, RenumberingNeedsTwoSpeakersAndSavingOne) {
     planActif = 0;
-    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+    EXPECT_FALSE(has(at(600, 700), Action::RenumS));
     EXPECT_FALSE(has(at(600, 720), Action::RenumC));
     EXPECT_FALSE(has(at(680, 480), Action::Save));
     tabSpeaker = {{3, 3, 0, 0, 0}};
     EXPECT_FALSE(has(at(600, 720), Action::RenumC));
     EXPECT_TRUE(has(at(680, 480), Action::Save));
-    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+    EXPECT_FALSE(has(at(600, 700), Action::RenumS));
     tabSpeaker.push_back({8, 8, 0, 0, 0});
     EXPECT_TRUE(has(at(600, 720), Action::RenumC));
+    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+}
+
+// One speaker has nothing to be renumbered after: the status line says so
+// rather than that it renumbered.
+TEST_F(Handlers, RenumberingOneSpeakerSaysWhyNothingChanged) {
+    planActif = 0;
+    tabSpeaker = {{3, 7, 0, 0, 0}};
+    Capture out;
+    for (const int y : {700, 730}) {
+        onClick(press(600, y));
+        onButtonReleased();
+        EXPECT_EQ(currentStatus().text.find("renuméroté"), std::string::npos) << y;
+        EXPECT_NE(currentStatus().text.find("au moins deux haut-parleurs"), std::string::npos) << y;
+        EXPECT_EQ(currentStatus().kind, StatusKind::Refused) << y;
+    }
+    EXPECT_EQ(tabSpeaker[0].sortie, 3);
+    EXPECT_EQ(tabSpeaker[0].canal, 7);
 }
 
 TEST_F(Handlers, ALeftPressTracesItsPositionOthersDoNot) {
