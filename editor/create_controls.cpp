@@ -292,7 +292,7 @@ const CreateControl createControls[34] = {
 int planeBoxAt(int x, int y) {
     for (std::size_t j = 0; j < newBoxPlan.size(); ++j)
         if (strictlyInside(static_cast<float>(x), static_cast<float>(y), newBoxPlan[j],
-                           planeBoxSize, planeBoxSize))
+                           planeBoxWidth, planeBoxHeight))
             return static_cast<int>(j);
     return -1;
 }

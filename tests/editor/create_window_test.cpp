@@ -40,7 +40,7 @@ std::vector<Action> at(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
 // layout with one plane box at (550, 100), the cursor at offset 0 and the
 // slider thumb at 554; the other rules hold on their fixed zones.
 const std::pair<Action, ClickZone> movingZones[] = {
-    {Action::ChoosePlane, {551, 614, 101, 164}},  {Action::CursorDrag, {531, 614, 440, 480}},
+    {Action::ChoosePlane, {551, 614, 101, 123}},  {Action::CursorDrag, {531, 614, 440, 480}},
     {Action::NewPlane, {531, 614, 440, 480}},     {Action::Speaker, {635, 1053, 20, 447}},
     {Action::SliderDrag, {1001, 1015, 555, 593}},
 };
@@ -110,7 +110,7 @@ TEST_F(Handlers, TipsNameTheControlsAndTheirKeys) {
         {{800, 200}, "Suppr"},
         {{615, 487}, "touche N"},
         {{850, 600}, "Entrée pour valider"},
-        {{580, 130}, "plan actif"}, // a plane box
+        {{580, 110}, "plan actif"}, // a plane box
         {{686, 486}, "Enregistrer"},
         {{760, 600}, "Échap pour annuler"},
     };
@@ -163,7 +163,7 @@ TEST_F(Handlers, ChoosingAPlaneBoxShowsItsHeightAndMakesItActive) {
     newPlan = {-1, 0.5f, 0.5f};
     newBoxPlan = {{550, 400}, {550, 100}, {560, 110}};
     Capture out;
-    onClick(press(580, 130));
+    onClick(press(580, 115));
     EXPECT_EQ(planActif, 0.5f);
     EXPECT_EQ(coordYString, "0.500");
     EXPECT_EQ(posRightRed, sf::Vector2f(615, 100)); // the first box holding the press
@@ -308,6 +308,30 @@ TEST_F(Handlers, RenumberingAndSortingButtons) {
     EXPECT_EQ(tabSpeaker.front().z, -1);
     onClick(press(925, 545));
     EXPECT_EQ(tabSpeaker.front().z, 1);
+}
+
+// The lowest planes' boxes lie just above the All and N° boxes: a press there
+// takes those alone, and resting there names them; a box takes the presses on
+// it as drawn.
+TEST_F(Handlers, PlaneBoxesTakeNoPressesOnTheAllAndNumberBoxesBelowThem) {
+    curseurValue = 0;
+    defPlan(); // -1: its box beside the cursor's foot
+    curseurValue = 300;
+    defPlan(); // the active one
+    const float active = planActif;
+    Capture out;
+    const std::pair<int, const char*> boxes[] = {{572, "All"}, {614, "N°"}};
+    for (const auto& [x, name] : boxes) {
+        onClick(press(x, 487));
+        onButtonReleased();
+        EXPECT_EQ(planActif, active) << name;
+        EXPECT_EQ(createTipAt(x, 487).rfind(name, 0), 0u) << createTipAt(x, 487);
+    }
+    EXPECT_TRUE(flagAll);
+    EXPECT_TRUE(flagNumeros);
+    onClick(press(580, 452));
+    onButtonReleased();
+    EXPECT_EQ(planActif, -1);
 }
 
 TEST_F(Handlers, ARightPressOnTheCursorMakesAPlaneThatBecomesTheActiveOne) {
