@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -99,5 +100,7 @@ std::optional<float> adjacentPlane(float height, int direction) {
 std::string fixed3(float value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+    // A value that rounds to zero is shown as zero, whichever side it lies.
+    if (std::string_view(text) == "-0.000") return "0.000";
     return text;
 }

@@ -28,5 +28,6 @@ float steppedCoordinate(float value, int direction);
 // The nearest plane height above (direction 1) or below (-1) a height.
 std::optional<float> adjacentPlane(float height, int direction);
 
-// A coordinate or a height as the editor shows it: three decimals.
+// A coordinate or a height as the editor shows it: three decimals, and no
+// sign on a value that rounds to zero.
 std::string fixed3(float value);

@@ -156,7 +156,7 @@ const CreateControl createControls[34] = {
      Need::Nothing,
      {&faustIde, {704, 474}},
      {},
-     "FAUST : écrire le greffon de la disposition et le construire"},
+     "FAUST : enregistrer la disposition, écrire son greffon et le construire"},
     {CreateAction::SortSa,
      Area::Fixed,
      {775, 781, 531, 539},
@@ -217,7 +217,7 @@ const CreateControl createControls[34] = {
      Area::Fixed,
      {587, 689, 687, 709},
      Buttons::Left,
-     Need::Plane,
+     Need::PlaneTwoSpeakers, // one row alone has nothing to follow
      {&boutonV, {584, 684}},
      {&boutonTxt, {592, 686}},
      "Renuméroter les sorties à la suite de la première ligne"},
@@ -292,7 +292,7 @@ const CreateControl createControls[34] = {
 int planeBoxAt(int x, int y) {
     for (std::size_t j = 0; j < newBoxPlan.size(); ++j)
         if (strictlyInside(static_cast<float>(x), static_cast<float>(y), newBoxPlan[j],
-                           planeBoxSize, planeBoxSize))
+                           planeBoxWidth, planeBoxHeight))
             return static_cast<int>(j);
     return -1;
 }

@@ -7,12 +7,10 @@
 #include "common/ui.h"
 #include "editor/coordinates.h"
 #include "editor/drawables.h"
-#include "editor/faust_gen.h"
 #include "editor/globals.h"
 #include "editor/history.h"
 #include "editor/layout_file.h"
 #include "editor/plan_mapping.h"
-#include "editor/plugin_build.h"
 #include "editor/question_window.h"
 #include "editor/speaker_table.h"
 #include "editor/window_set.h"
@@ -256,9 +254,7 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
         break;
     case CreateAction::Save: requestSave(); break;
     case CreateAction::Open: requestOpen(); break;
-    case CreateAction::Faust:
-        if (saveDSP()) startPluginBuild(newFileString);
-        break;
+    case CreateAction::Faust: requestPlugin(); break;
     case CreateAction::All:
         flagAll = !flagAll;
         showStatus(flagAll ? "Haut-parleurs de tous les plans affichés."

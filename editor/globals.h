@@ -64,7 +64,8 @@ inline bool activePlane() {
 }
 
 // ---- Question window ----
-enum class Asked { Close, Open, Overwrite };
+// OverwriteForPlugin: the FAUST button saves before it builds.
+enum class Asked { Close, Open, Overwrite, OverwriteForPlugin };
 extern std::optional<Asked>& questionAsked; // the question waiting for its answer
 
 // Every model global back to its start-up value.

@@ -1,16 +1,15 @@
 #include "editor/html_export.h"
 
+#include "editor/coordinates.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 
-#include <iomanip>
 #include <locale>
 #include <sstream>
 
 namespace {
 
 constexpr const char* htmlExtension = ".html";
-constexpr int decimals = 3;
 
 constexpr const char* heading =
     "<table border=\"1\" align=\"center\" cellpadding=\"10\" cellspacing=\"0\" "
@@ -31,12 +30,12 @@ constexpr const char* cell = "<td style=\"text-align:right;\">";
 std::string tableauHtml(const std::vector<nSpeaker>& table) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out << heading << std::fixed << std::setprecision(decimals);
+    out << heading;
+    // The numbers as the editor's table shows them.
     for (const nSpeaker& s : table) {
         out << "<tr>\n"
-            << cell << s.sortie << "</td>" << cell << s.canal << "</td>" << cell
-            << static_cast<double>(s.y) << "</td>" << cell << static_cast<double>(s.z) << "</td>"
-            << cell << static_cast<double>(s.x) << "</td>\n"
+            << cell << s.sortie << "</td>" << cell << s.canal << "</td>" << cell << fixed3(s.y)
+            << "</td>" << cell << fixed3(s.z) << "</td>" << cell << fixed3(s.x) << "</td>\n"
             << "</tr>\n";
     }
     out << "</body>\n</table>\n";

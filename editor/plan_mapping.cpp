@@ -126,5 +126,5 @@ sf::Vector2f rightRedOfLoadedPlane(float z) {
 }
 
 sf::Vector2f rightRedBesideBox(sf::Vector2f box) {
-    return {box.x + planeBoxSize, box.y};
+    return {box.x + planeBoxWidth, box.y};
 }

@@ -10,7 +10,9 @@
 constexpr float markerSize = 24;   // a speaker's square on the plan
 constexpr float frontHeight = 425; // height of the room's front (fFront)
 constexpr float cursorWidth = 85;  // the height cursor (curseurV)
-constexpr float planeBoxSize = 65; // click square of a plane box
+// A plane box as drawn, which is where a press takes it: a taller square
+// would reach the All and N° boxes under the lowest planes.
+constexpr float planeBoxWidth = 65, planeBoxHeight = 24;
 
 // The plan's drawing rectangle (fPlani).
 struct PlanRect {

@@ -8,6 +8,7 @@
 #include "editor/globals.h"
 #include "editor/history.h"
 #include "editor/layout_file.h"
+#include "editor/plugin_save.h"
 #include "editor/window_set.h"
 
 namespace {
@@ -42,6 +43,7 @@ void ask(Asked what) {
     case Asked::Close: question = unsavedFor("fermer"); break;
     case Asked::Open: question = unsavedFor("ouvrir " + quotedName(newFileString)); break;
     case Asked::Overwrite:
+    case Asked::OverwriteForPlugin:
         question = overwriteQuestion("Une autre disposition " + quotedName(newFileString) +
                                      " existe déjà dans " + dspDir() + ". L'écraser ?");
         break;
@@ -68,11 +70,19 @@ bool saveUnsaved() {
     return saveLayout(name);
 }
 
+// Saving under the typed name would replace the files of another layout.
+bool replacesAnother() {
+    return newFileString != nomDisposition && layoutExists(newFileString);
+}
+
 void cancelled(Asked what) {
     switch (what) {
     case Asked::Close: showStatus("Fermeture annulée."); break;
     case Asked::Open: showStatus("Ouverture annulée."); break;
     case Asked::Overwrite: showStatus("Enregistrement annulé."); break;
+    case Asked::OverwriteForPlugin:
+        showStatus("Enregistrement annulé : le greffon n'est pas construit.");
+        break;
     }
 }
 
@@ -89,9 +99,14 @@ void requestOpen() {
 }
 
 void requestSave() {
-    if (newFileString != nomDisposition && layoutExists(newFileString))
-        return ask(Asked::Overwrite);
+    if (replacesAnother()) return ask(Asked::Overwrite);
     saveSpace();
+}
+
+void requestPlugin() {
+    if (!pluginPossible()) return;
+    if (replacesAnother()) return ask(Asked::OverwriteForPlugin);
+    savePlugin();
 }
 
 std::optional<Asked> asking() {
@@ -116,6 +131,7 @@ void answer(Answer a) {
         if (a == Answer::Discard || saveUnsaved()) openTyped();
         break;
     case Asked::Overwrite: saveSpace(); break;
+    case Asked::OverwriteForPlugin: savePlugin(); break;
     }
 }
 

@@ -9,11 +9,12 @@
 #include <SFML/Window/Event.hpp>
 #include <optional>
 
-// What the editor window's close button, open button and save button do:
-// ask first when something would be lost, else act at once.
+// What the editor window's close button, open button, save button and FAUST
+// button do: ask first when something would be lost, else act at once.
 void requestClose();
 void requestOpen();
 void requestSave();
+void requestPlugin();
 
 // The question waiting for its answer, if any; the editor window takes no
 // input meanwhile.

@@ -76,7 +76,7 @@ TEST_F(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
 
         // Its box makes it the active plane.
         std::size_t mark = editor.out().size();
-        leftClick(screen, editor, w, 600, 495);
+        leftClick(screen, editor, w, 580, 452);
         EXPECT_TRUE(waitLineAfter(editor, mark, "coordYtxt -1.000"));
 
         // Three speakers by presses on the plan, drawn where pressed.
@@ -94,14 +94,14 @@ TEST_F(EditorJourney, PlanesSpeakersTableNameSavePluginAndLoadingBack) {
         mark = editor.out().size();
         screen.click(w, 540, 300, 3);
         EXPECT_EQ(screen.waitPixel(w, 606, 298, boxArrowCell), boxArrowCell);
-        leftClick(screen, editor, w, 600, 350);
+        leftClick(screen, editor, w, 580, 306);
         EXPECT_TRUE(waitLineAfter(editor, mark, "coordYtxt -0.318"));
         leftClick(screen, editor, w, 950, 400);
         // The new row is selected: red in the table's fourth row.
         EXPECT_TRUE(waitRed(screen, w, 760, 630, 790, 650));
         // Back to the first plane.
         mark = editor.out().size();
-        leftClick(screen, editor, w, 600, 495);
+        leftClick(screen, editor, w, 580, 452);
         EXPECT_TRUE(waitLineAfter(editor, mark, "coordYtxt -1.000"));
 
         // The second speaker dragged in small steps.

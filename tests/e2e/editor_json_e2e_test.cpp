@@ -3,6 +3,7 @@
 
 #include "tests/e2e/editor_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -89,6 +90,33 @@ TEST_F(EditorJson, AJsonLayoutOpensShowsItsClashesAndIsSavedBothWays) {
     EXPECT_EQ(json.find("true"), std::string::npos) << json; // the imaginary speaker is gone
     EXPECT_NE(json.find("\"Azimuth\": 135.0"), std::string::npos) << json;
 
+    screen.close(w);
+    EXPECT_EQ(editor.waitExit(), 0) << editor.err();
+}
+
+// The FAUST button builds from the layout as saved: an imported layout gets
+// its layout file, which the session command reads, with the plug-in's source.
+TEST_F(EditorJson, TheFaustButtonSavesTheImportedLayoutItBuilds) {
+    writeFile(dsp + "dome.json", R"({"LoudspeakerLayout": {"Loudspeakers": [
+    {"Azimuth": 30, "Elevation": 0, "Radius": 1, "IsImaginary": false, "Channel": 1},
+    {"Azimuth": -30, "Elevation": 0, "Radius": 1, "IsImaginary": false, "Channel": 2},
+    {"Azimuth": 180, "Elevation": 45, "Radius": 1, "IsImaginary": false, "Channel": 3}]}})");
+    ASSERT_TRUE(start()); // no build script here: the build fails at once
+    Program& editor = run->program;
+    const Window w = *run->window;
+
+    typeName(screen, editor, w, "dome");
+    leftClick(screen, editor, w, openX, buttonsY);
+    ASSERT_TRUE(editor.waitLine("file :" + dsp + "dome.json")) << editor.err();
+    leftClick(screen, editor, w, faustX, buttonsY);
+    ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(dsp + "dome.dsp"); })) << editor.err();
+    const std::string layout = readText(dsp + "dome.spc");
+    EXPECT_EQ(std::count(layout.begin(), layout.end(), '\n'), 3) << layout;
+    EXPECT_EQ(layout.substr(0, 4), "1,1,") << layout;
+    EXPECT_TRUE(std::filesystem::exists(dsp + "dome.html"));
+    EXPECT_NE(readText(dsp + "dome.dsp").find("process = Matrix(1,3)"), std::string::npos);
+    EXPECT_NE(readText(dsp + "dome.json").find("\"Channel\": 3"), std::string::npos);
+    // Saved: the editor closes without asking.
     screen.close(w);
     EXPECT_EQ(editor.waitExit(), 0) << editor.err();
 }

@@ -36,7 +36,7 @@ TEST_F(EditorUndo, CtrlZAndCtrlYOverPlacementsADragAndACellEdit) {
     const Window w = *run->window;
 
     screen.click(w, 560, 460, 3); // a plane
-    leftClick(screen, editor, w, 600, 495);
+    leftClick(screen, editor, w, 580, 452);
     leftClick(screen, editor, w, 700, 100);
     leftClick(screen, editor, w, 800, 200);
     EXPECT_EQ(screen.waitPixel(w, 794, 191, speakerCabinet), speakerCabinet);

@@ -40,7 +40,7 @@ std::vector<Action> at(int x, int y, sf::Mouse::Button button = sf::Mouse::Left)
 // layout with one plane box at (550, 100), the cursor at offset 0 and the
 // slider thumb at 554; the other rules hold on their fixed zones.
 const std::pair<Action, ClickZone> movingZones[] = {
-    {Action::ChoosePlane, {551, 614, 101, 164}},  {Action::CursorDrag, {531, 614, 440, 480}},
+    {Action::ChoosePlane, {551, 614, 101, 123}},  {Action::CursorDrag, {531, 614, 440, 480}},
     {Action::NewPlane, {531, 614, 440, 480}},     {Action::Speaker, {635, 1053, 20, 447}},
     {Action::SliderDrag, {1001, 1015, 555, 593}},
 };
@@ -110,7 +110,7 @@ TEST_F(Handlers, TipsNameTheControlsAndTheirKeys) {
         {{800, 200}, "Suppr"},
         {{615, 487}, "touche N"},
         {{850, 600}, "Entrée pour valider"},
-        {{580, 130}, "plan actif"}, // a plane box
+        {{580, 110}, "plan actif"}, // a plane box
         {{686, 486}, "Enregistrer"},
         {{760, 600}, "Échap pour annuler"},
     };
@@ -120,17 +120,35 @@ TEST_F(Handlers, TipsNameTheControlsAndTheirKeys) {
     EXPECT_EQ(createTipAt(300, 300), ""); // the room drawing does nothing
 }
 
-TEST_F(Handlers, RenumberingChannelsNeedsTwoSpeakersAndSavingOne) {
+TEST_F(Handlers, RenumberingNeedsTwoSpeakersAndSavingOne) {
     planActif = 0;
-    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+    EXPECT_FALSE(has(at(600, 700), Action::RenumS));
     EXPECT_FALSE(has(at(600, 720), Action::RenumC));
     EXPECT_FALSE(has(at(680, 480), Action::Save));
     tabSpeaker = {{3, 3, 0, 0, 0}};
     EXPECT_FALSE(has(at(600, 720), Action::RenumC));
     EXPECT_TRUE(has(at(680, 480), Action::Save));
-    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+    EXPECT_FALSE(has(at(600, 700), Action::RenumS));
     tabSpeaker.push_back({8, 8, 0, 0, 0});
     EXPECT_TRUE(has(at(600, 720), Action::RenumC));
+    EXPECT_TRUE(has(at(600, 700), Action::RenumS));
+}
+
+// One speaker has nothing to be renumbered after: the status line says so
+// rather than that it renumbered.
+TEST_F(Handlers, RenumberingOneSpeakerSaysWhyNothingChanged) {
+    planActif = 0;
+    tabSpeaker = {{3, 7, 0, 0, 0}};
+    Capture out;
+    for (const int y : {700, 730}) {
+        onClick(press(600, y));
+        onButtonReleased();
+        EXPECT_EQ(currentStatus().text.find("renuméroté"), std::string::npos) << y;
+        EXPECT_NE(currentStatus().text.find("au moins deux haut-parleurs"), std::string::npos) << y;
+        EXPECT_EQ(currentStatus().kind, StatusKind::Refused) << y;
+    }
+    EXPECT_EQ(tabSpeaker[0].sortie, 3);
+    EXPECT_EQ(tabSpeaker[0].canal, 7);
 }
 
 TEST_F(Handlers, ALeftPressTracesItsPositionOthersDoNot) {
@@ -145,7 +163,7 @@ TEST_F(Handlers, ChoosingAPlaneBoxShowsItsHeightAndMakesItActive) {
     newPlan = {-1, 0.5f, 0.5f};
     newBoxPlan = {{550, 400}, {550, 100}, {560, 110}};
     Capture out;
-    onClick(press(580, 130));
+    onClick(press(580, 115));
     EXPECT_EQ(planActif, 0.5f);
     EXPECT_EQ(coordYString, "0.500");
     EXPECT_EQ(posRightRed, sf::Vector2f(615, 100)); // the first box holding the press
@@ -290,6 +308,30 @@ TEST_F(Handlers, RenumberingAndSortingButtons) {
     EXPECT_EQ(tabSpeaker.front().z, -1);
     onClick(press(925, 545));
     EXPECT_EQ(tabSpeaker.front().z, 1);
+}
+
+// The lowest planes' boxes lie just above the All and N° boxes: a press there
+// takes those alone, and resting there names them; a box takes the presses on
+// it as drawn.
+TEST_F(Handlers, PlaneBoxesTakeNoPressesOnTheAllAndNumberBoxesBelowThem) {
+    curseurValue = 0;
+    defPlan(); // -1: its box beside the cursor's foot
+    curseurValue = 300;
+    defPlan(); // the active one
+    const float active = planActif;
+    Capture out;
+    const std::pair<int, const char*> boxes[] = {{572, "All"}, {614, "N°"}};
+    for (const auto& [x, name] : boxes) {
+        onClick(press(x, 487));
+        onButtonReleased();
+        EXPECT_EQ(planActif, active) << name;
+        EXPECT_EQ(createTipAt(x, 487).rfind(name, 0), 0u) << createTipAt(x, 487);
+    }
+    EXPECT_TRUE(flagAll);
+    EXPECT_TRUE(flagNumeros);
+    onClick(press(580, 452));
+    onButtonReleased();
+    EXPECT_EQ(planActif, -1);
 }
 
 TEST_F(Handlers, ARightPressOnTheCursorMakesAPlaneThatBecomesTheActiveOne) {
@@ -775,6 +817,39 @@ TEST_F(Handlers, OutputNumbersAreDrawnBesideTheirSpeakersOnlyWhenAskedFor) {
     EXPECT_GT(whiteIn(with, 857, 216, 872, 228), 20);
     EXPECT_GT(whiteIn(with, 1010, 120, 1028, 132), 10);
     EXPECT_EQ(whiteIn(with, 760, 330, 780, 345), whiteIn(without, 760, 330, 780, 345));
+}
+
+// A value that rounds to zero reads 0.000 wherever the editor shows three
+// decimals: in the table, in the fields above it and in a plane's box.
+TEST_F(Handlers, ValuesThatRoundToZeroShowNoSign) {
+    sf::RenderTexture target;
+    if (!target.create(createWidth, createHeight)) GTEST_SKIP() << "no off-screen target";
+    ASSERT_EQ(quenlayStart({ORVILO_INSTALL_DIR, home}), 0);
+    const auto shot = [&](float v) {
+        tabSpeaker = {{1, 1, v, v, v}};
+        newPlan = {v};
+        newBoxPlan = {{550, 225}};
+        planActif = v;
+        Capture out;
+        onClick(press(844, 234)); // picked on the plan: the fields show it
+        onButtonReleased();
+        target.clear();
+        createContentDraw(target);
+        target.display();
+        return target.getTexture().copyToImage();
+    };
+    const sf::Image zero = shot(0), tiny = shot(-0.0004f);
+    const auto differing = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                n += zero.getPixel(x, y) != tiny.getPixel(x, y);
+        return n;
+    };
+    EXPECT_EQ(differing(755, 557, 993, 579), 0);  // the table's row
+    EXPECT_EQ(differing(781, 476, 1031, 497), 0); // the X, Y and Z fields
+    EXPECT_EQ(differing(551, 226, 614, 248), 0);  // the plane's box
+    EXPECT_EQ(coordZString, "0.000");
 }
 
 TEST_F(Handlers, TheThreeDButtonOpensItsWindowThroughTheWindowSet) {

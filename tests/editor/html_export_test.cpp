@@ -62,7 +62,12 @@ TEST_F(Html, EverySaveRewritesTheTableWhateverIsScrolledIntoView) {
                          "style=\"text-align:right;\">0.000</td><td "
                          "style=\"text-align:right;\">1.000</td>"),
               std::string::npos);
-    EXPECT_NE(first.find(">-0.000</td>\n"), std::string::npos);
+    // -0.0004 rounds to zero: written without a sign, as the table shows it.
+    EXPECT_NE(first.find(">3</td><td style=\"text-align:right;\">3</td><td "
+                         "style=\"text-align:right;\">0.000</td><td "
+                         "style=\"text-align:right;\">0.000</td><td "
+                         "style=\"text-align:right;\">0.000</td>\n"),
+              std::string::npos);
 }
 
 TEST_F(Html, WithoutANameNothingIsWritten) {

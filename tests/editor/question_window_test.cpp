@@ -2,8 +2,10 @@
 
 #include "common/status_line.h"
 #include "editor/create_window.h"
+#include "editor/dsp_dir.h"
 #include "editor/history.h"
 #include "editor/layout_file.h"
+#include "editor/plugin_build.h"
 #include "tests/editor/editor_home.h"
 #include "tests/support/events.h"
 
@@ -185,6 +187,71 @@ TEST_F(Asking, TheQuestionWindowAnswersByItsButtonsAndKeys) {
         EXPECT_EQ(asking().has_value(), c.stillAsking) << static_cast<int>(c.input.type);
         EXPECT_EQ(windowCalls.back() == closesEditor, c.closed) << static_cast<int>(c.input.type);
     }
+}
+
+// The FAUST button builds from the layout as saved: an imported layout gets
+// its layout file, which the session command reads.
+TEST_F(Asking, TheFaustButtonSavesTheLayoutItBuilds) {
+    writeDsp("dome.json", R"({"LoudspeakerLayout": {"Loudspeakers": [
+        {"Azimuth": 0, "Elevation": 0, "Radius": 1, "IsImaginary": false, "Channel": 1},
+        {"Azimuth": 90, "Elevation": 30, "Radius": 1, "IsImaginary": false, "Channel": 2}]}})");
+    Capture out, err(std::cerr);
+    newFileString = "dome";
+    dispatchCreate(press(655, 485)); // open: imported
+    dispatchCreate(event(sf::Event::MouseButtonReleased));
+    ASSERT_EQ(tabSpeaker.size(), 2u);
+    ASSERT_FALSE(dspExists("dome.spc"));
+
+    dispatchCreate(press(716, 485)); // FAUST
+    EXPECT_FALSE(asking());          // its own files: no question
+    EXPECT_EQ(readDsp("dome.spc"), layoutText(tabSpeaker));
+    EXPECT_TRUE(dspExists("dome.html"));
+    EXPECT_NE(readDsp("dome.json").find("\"Channel\": 2"), std::string::npos);
+    EXPECT_NE(readDsp("dome.dsp").find("process = Matrix(1,2)"), std::string::npos);
+    EXPECT_FALSE(layoutUnsaved());
+    const std::string said = currentStatus().text;
+    EXPECT_NE(said.find(dspDir() + " : dome.spc, .json, .html, .dsp"), std::string::npos) << said;
+    EXPECT_NE(said.find(pluginBuildText()), std::string::npos) << said; // the build under it
+    EXPECT_EQ(pluginBuildText().rfind("Greffon voxWeaverdome : ", 0), 0u) << pluginBuildText();
+    stopPluginBuild();
+}
+
+TEST_F(Asking, TheFaustButtonAsksBeforeSavingOverAnotherLayout) {
+    writeDsp("vieux.spc", "9,9,0,0,0,\n");
+    Capture out, err(std::cerr);
+    placeSpeaker();
+    newFileString = "vieux";
+    dispatchCreate(press(716, 485));
+    ASSERT_EQ(asking(), Asked::OverwriteForPlugin);
+    EXPECT_NE(askedQuestion().text.find("« vieux »"), std::string::npos);
+    answer(Answer::Cancel);
+    EXPECT_EQ(readDsp("vieux.spc"), "9,9,0,0,0,\n");
+    EXPECT_FALSE(dspExists("vieux.dsp"));
+    EXPECT_NE(currentStatus().text.find("annulé"), std::string::npos);
+    EXPECT_EQ(currentStatus().text.find("Greffon"), std::string::npos); // no build
+
+    dispatchCreate(press(716, 485));
+    answer(Answer::Save);
+    EXPECT_EQ(readDsp("vieux.spc"), layoutText(tabSpeaker));
+    EXPECT_TRUE(dspExists("vieux.dsp"));
+    EXPECT_NE(currentStatus().text.find("Greffon voxWeavervieux : "), std::string::npos);
+    stopPluginBuild();
+
+    // What cannot make a plug-in asks nothing and saves nothing, and says why.
+    writeDsp("muet.spc", "9,9,0,0,0,\n");
+    tabSpeaker[0].sortie = 0;
+    newFileString = "muet";
+    dispatchCreate(press(716, 485));
+    EXPECT_FALSE(asking());
+    EXPECT_EQ(readDsp("muet.spc"), "9,9,0,0,0,\n");
+    EXPECT_FALSE(dspExists("muet.dsp"));
+    EXPECT_NE(currentStatus().text.find("Aucune enceinte n'a de sortie"), std::string::npos);
+    EXPECT_EQ(currentStatus().text.find("Greffon"), std::string::npos);
+    newFileString.clear();
+    dispatchCreate(press(716, 485));
+    EXPECT_NE(currentStatus().text.find("tapez d'abord le nom"), std::string::npos);
+    EXPECT_EQ(dspListing(), (std::vector<std::string>{"muet.spc", "vieux.dsp", "vieux.html",
+                                                      "vieux.json", "vieux.spc"}));
 }
 
 // Closing the editor window again while it asks asks about closing.

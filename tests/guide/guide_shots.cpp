@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -112,6 +113,9 @@ void consoleShots(Desktop& screen) {
         settle();
         shoot(screen, *prefs, "console-preferences");
         screen.close(*prefs);
+        // It has the 3D window's title: gone first, or it would be shot for it.
+        for (int i = 0; i < 100 && !screen.windows("Vue 3D").empty(); ++i)
+            std::this_thread::sleep_for(50ms);
     }
     screen.click(*main, 712, 14); // the 3D view
     settle();
@@ -129,7 +133,12 @@ void editorShots(Desktop& screen) {
     Installation inst;
     inst.addDawTools();
     std::ofstream(inst.home() + "/orvilo/DSP/studio.spc") << demoLayout();
-    Program editor(inst.install() + "/quenlay", {inst.install(), inst.home()});
+    // The home is named ~ in the folder the editor starts from: the paths its
+    // status line shows read as in the guide (~/orvilo/DSP/...), not as a
+    // temporary folder's.
+    const std::string homeName = "~";
+    fs::create_directory_symlink(inst.home(), inst.root() + "/" + homeName);
+    Program editor(inst.install() + "/quenlay", {inst.install(), homeName}, inst.root());
     const auto w = screen.findWindow("Espace", editor.pid());
     if (!check(w.has_value(), "the editor's window")) return;
     screen.move(*w, 0, 0);
@@ -144,14 +153,18 @@ void editorShots(Desktop& screen) {
     shoot(screen, *w, "editor");
 
     screen.click(*w, 716, 485); // FAUST
-    for (int i = 0; i < 1200; ++i) {
-        const auto& lines = editor.out();
-        if (std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-                return l.find(" : Installé") != std::string::npos;
-            }))
-            break;
+    // The build's last line, once it has printed it.
+    const auto installed = [&]() -> std::optional<std::string> {
+        for (const std::string& l : editor.out())
+            if (l.find(" : Installé") != std::string::npos) return l;
+        return std::nullopt;
+    };
+    for (int i = 0; i < 1200 && !installed(); ++i)
         std::this_thread::sleep_for(100ms);
-    }
+    // What the picture shows, as the editor also prints it.
+    const auto line = installed();
+    check(line && line->find(" dans ~/.lv2/") != std::string::npos,
+          "the plug-in installed under ~/.lv2");
     settle();
     shoot(screen, *w, "editor-plugin");
 
