@@ -94,8 +94,15 @@ void readNotices(Display* dpy) {
     while (XPending(dpy) > 0) {
         XEvent event;
         XNextEvent(dpy, &event);
-        if (event.type != DestroyNotify) continue;
-        if (Placed* p = entryOf(event.xdestroywindow.window)) p->destroyed = true;
+        if (event.type == DestroyNotify) {
+            if (Placed* p = entryOf(event.xdestroywindow.window)) p->destroyed = true;
+        } else if (event.type == ClientMessage && entryOf(event.xclient.window)) {
+            // A manager's messages (close, ping) go to the window's maker:
+            // passed on to the library's connection, which selects focus
+            // changes on the window where this one does not.
+            XSendEvent(dpy, event.xclient.window, False, FocusChangeMask, &event);
+            XFlush(dpy);
+        }
     }
     // Closed without closePlaced (the library's own close()): the X window goes too.
     for (Placed& p : placed)
@@ -235,6 +242,22 @@ void activate(Display* dpy, ::Window id) {
     XFlush(dpy);
 }
 
+// The library learns its window's size, and the program lays its views out,
+// from a ConfigureNotify, which a window made at its place gets only from a
+// manager: one as a manager sends it.
+void tellSize(Display* dpy, ::Window id, sf::Vector2i at, sf::Vector2u size) {
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.event = id;
+    event.xconfigure.window = id;
+    event.xconfigure.x = at.x;
+    event.xconfigure.y = at.y;
+    event.xconfigure.width = static_cast<int>(size.x);
+    event.xconfigure.height = static_cast<int>(size.y);
+    XSendEvent(dpy, id, False, StructureNotifyMask, &event);
+    XFlush(dpy);
+}
+
 sf::Vector2u screenOf(Display* dpy) {
     const int screen = DefaultScreen(dpy);
     return {static_cast<unsigned>(DisplayWidth(dpy, screen)),
@@ -288,7 +311,9 @@ void openPlaced(sf::RenderWindow& window, sf::Vector2u size, const sf::String& t
     *slot = Placed{&window, id, attributes.colormap};
 
     window.create(id, settings);
-    if (waitMapped(dpy, id)) activate(dpy, id);
+    if (!waitMapped(dpy, id)) return;
+    activate(dpy, id);
+    tellSize(dpy, id, at, size);
 }
 
 void closePlaced(sf::Window& window) {
