@@ -1,5 +1,7 @@
 #include "common/startup.h"
 
+#include "common/window_open.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <iostream>
 #include <unistd.h>
 #include <vector>
-
-#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 
@@ -58,11 +58,7 @@ bool answerOption(int argc, const char* const* argv, const ProgramAbout& about) 
 }
 
 bool displayReachable(const ProgramAbout& about) {
-    Display* dpy = XOpenDisplay(nullptr);
-    if (dpy) {
-        XCloseDisplay(dpy);
-        return true;
-    }
+    if (connectDisplay()) return true;
     const char* named = std::getenv("DISPLAY");
     if (named && *named)
         std::fprintf(stderr,

@@ -266,6 +266,10 @@ sf::Vector2u screenOf(Display* dpy) {
 
 } // namespace
 
+bool connectDisplay() {
+    return connection() != nullptr;
+}
+
 sf::Vector2i screenCentre(sf::Vector2u size) {
     Display* dpy = connection();
     if (!dpy) return {0, 0};

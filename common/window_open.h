@@ -10,6 +10,11 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+// Opens the windows' connection to the X display, kept for the whole run
+// (a server whose last client leaves resets, turning the next one away);
+// false when there is no display to open.
+bool connectDisplay();
+
 // Opens (or reopens) `window` with its top-left corner at onScreen(wanted)
 // on the desktop's screen. `style` as for sf::Window::create (no Fullscreen).
 void openPlaced(sf::RenderWindow& window, sf::Vector2u size, const sf::String& title,
