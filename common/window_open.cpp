@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <poll.h>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -24,7 +23,7 @@ struct Placed {
     ::Window id = 0;
     Colormap colours = 0;
     bool destroyed = false; // by another client
-    bool told = false;      // destroyedFromOutside said so once
+    bool told = false;      // noticeDestroyed said so
 };
 
 // More than both programs ever have open at once. Trivially destructible, so
