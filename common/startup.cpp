@@ -1,5 +1,7 @@
 #include "common/startup.h"
 
+#include "common/window_open.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +55,24 @@ bool answerOption(int argc, const char* const* argv, const ProgramAbout& about) 
     }
     std::fflush(stdout);
     return true;
+}
+
+bool displayReachable(const ProgramAbout& about) {
+    if (connectDisplay()) return true;
+    const char* named = std::getenv("DISPLAY");
+    if (named && *named)
+        std::fprintf(stderr,
+                     "%s : impossible d'ouvrir l'écran graphique « %s » (DISPLAY). Lancez-le "
+                     "dans une session graphique, ou donnez dans DISPLAY un écran qui existe "
+                     "(par exemple DISPLAY=:0).\n",
+                     about.name, named);
+    else
+        std::fprintf(stderr,
+                     "%s : aucun écran graphique, DISPLAY n'est pas défini. Lancez-le dans une "
+                     "session graphique, ou donnez l'écran dans DISPLAY (par exemple "
+                     "DISPLAY=:0).\n",
+                     about.name);
+    return false;
 }
 
 std::variant<CommandLine, int> readCommandLine(int argc, const char* const* argv,

@@ -8,6 +8,7 @@
 #include <variant>
 
 constexpr int exitAssetMissing = 1;
+constexpr int exitNoDisplay = 1;
 constexpr int exitUsage = 2;
 
 struct CommandLine {
@@ -45,6 +46,11 @@ std::variant<CommandLine, int> readCommandLine(int argc, const char* const* argv
 // the program's static objects exist (C output only), so that a program can
 // answer without a display, ahead of its global windows.
 bool answerOption(int argc, const char* const* argv, const ProgramAbout& about);
+
+// Whether the X display can be opened; when not, says so and what to do on
+// standard error. Safe before the program's static objects exist, like
+// answerOption: the global windows would abort without a display.
+bool displayReachable(const ProgramAbout& about);
 
 // Where the data of a program found in `programDir` is: programDir itself
 // when it holds gui/ (a build tree), else programDir/../share/orvilo.

@@ -1,6 +1,5 @@
 #include "common/window_place.h"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 
 namespace {
@@ -18,9 +17,4 @@ sf::Vector2i onScreen(sf::Vector2i wanted, sf::Vector2u size, sf::Vector2u scree
     return {within(wanted.x, static_cast<int>(size.x), frameRoom, static_cast<int>(screen.x), 0),
             within(wanted.y, static_cast<int>(size.y), titleBarRoom + frameRoom,
                    static_cast<int>(screen.y), titleBarRoom)};
-}
-
-void placeOnScreen(sf::Window& window, sf::Vector2i wanted) {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    window.setPosition(onScreen(wanted, window.getSize(), {desktop.width, desktop.height}));
 }

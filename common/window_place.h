@@ -3,7 +3,6 @@
 // asks for.
 
 #include <SFML/System/Vector2.hpp>
-#include <SFML/Window/Window.hpp>
 
 // The top-left corner nearest `wanted` that keeps a window of that size inside
 // the screen (at the top-left corner when it is larger than the screen). The
@@ -14,6 +13,3 @@ sf::Vector2i onScreen(sf::Vector2i wanted, sf::Vector2u size, sf::Vector2u scree
 
 constexpr int titleBarRoom = 32;
 constexpr int frameRoom = 8;
-
-// Moves a just-created window to onScreen(wanted) on the desktop's screen.
-void placeOnScreen(sf::Window& window, sf::Vector2i wanted);

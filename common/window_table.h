@@ -3,6 +3,7 @@
 // the window set that handlers open and close windows through. The loop knows
 // every window; the set, reading its table, needs none of them.
 
+#include "common/window_open.h"
 #include "common/window_pass.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ template <class Id, std::size_t N> class WindowSet {
     // without a display.
     using Doer = void (*)(Id window, bool open);
 
-    constexpr explicit WindowSet(const std::array<WindowTableEntry<Id>, N>& table) : table_(table) {}
+    constexpr explicit WindowSet(const std::array<WindowTableEntry<Id>, N>& table)
+        : table_(table) {}
 
     void open(Id window) const {
         if (replacement_) return replacement_(window, true);
@@ -41,7 +43,7 @@ template <class Id, std::size_t N> class WindowSet {
     }
     void close(Id window) const {
         if (replacement_) return replacement_(window, false);
-        entryOf(window).pass.window->close();
+        closePlaced(*entryOf(window).pass.window);
     }
     // nullptr restores the real windows; returns the previous replacement.
     Doer replace(Doer doer) { return std::exchange(replacement_, doer); }

@@ -2,7 +2,7 @@
 
 #include "common/status_line.h"
 #include "common/tooltip.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/history.h"
@@ -129,11 +129,10 @@ void forgetQuestion() {
 }
 
 void openQuestion() {
-    winQuestion.create(sf::VideoMode(questionWidth, questionHeight, 32), questionTitle,
-                       sf::Style::Titlebar | sf::Style::Close);
     const sf::Vector2i centred(static_cast<int>(mainWidth - questionWidth) / 2,
                                static_cast<int>(mainHeight - questionHeight) / 2);
-    placeOnScreen(winQuestion, winPrincipale.getPosition() + centred);
+    openPlaced(winQuestion, {questionWidth, questionHeight}, questionTitle,
+               sf::Style::Titlebar | sf::Style::Close, winPrincipale.getPosition() + centred);
 }
 
 void dispatchQuestion(const sf::Event& event) {

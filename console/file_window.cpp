@@ -3,7 +3,7 @@
 #include "common/control_keys.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/ask_window.h"
 #include "console/globals.h"
 #include "console/history.h"
@@ -81,9 +81,8 @@ void saveAndContinue() {
 }
 
 void openInputFile() {
-    winInputFile.create(sf::VideoMode(fileWidth, fileHeight, 32),
-                        flagFileMode ? "Save File" : " Load File", sf::Style::Default, settings);
-    placeOnScreen(winInputFile, winPrincipale.getPosition() + besideIcons);
+    openPlaced(winInputFile, {fileWidth, fileHeight}, flagFileMode ? "Save File" : " Load File",
+               sf::Style::Default, winPrincipale.getPosition() + besideIcons, settings);
 }
 
 void showFileWindow(bool saving) {

@@ -4,7 +4,7 @@
 #include "common/numbers.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/objects.h"
@@ -56,8 +56,8 @@ bool typedIntoTrack() {
 } // namespace
 
 void openInput() {
-    winInput.create(sf::VideoMode(inputWidth, inputHeight, 32), "Input");
-    placeOnScreen(winInput, sf::Mouse::getPosition() + besidePointer);
+    openPlaced(winInput, {inputWidth, inputHeight}, "Input", sf::Style::Default,
+               sf::Mouse::getPosition() + besidePointer);
 }
 
 void setupInput() {

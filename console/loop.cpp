@@ -3,8 +3,8 @@
 #include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "common/window_open.h"
 #include "common/window_pass.h"
-#include "common/window_place.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/drawables.h"
@@ -65,9 +65,9 @@ int orviloMain(int argc, const char* const* argv) {
     keepFrameMemory();
     const auto line = readCommandLine(argc, argv, orviloAbout);
     if (const int* status = std::get_if<int>(&line)) return *status;
-    winPrincipale.create(sf::VideoMode(mainWidth, mainHeight, 32), "Vue de dessus");
-    // Where the library put it, but wholly on the screen.
-    placeOnScreen(winPrincipale, winPrincipale.getPosition());
+    // Where the library would put it, but wholly on the screen.
+    openPlaced(winPrincipale, {mainWidth, mainHeight}, "Vue de dessus", sf::Style::Default,
+               screenCentre({mainWidth, mainHeight}));
     if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
     // The atlas's shader takes a large part of the start-up to compile: the
     // first frame draws the markers one by one, the same pixels, and the

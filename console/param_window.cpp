@@ -3,7 +3,7 @@
 #include "common/control_keys.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/osc.h"
@@ -60,9 +60,8 @@ void setupParam() {
 }
 
 void openParam() {
-    winParam.create(sf::VideoMode(paramWidth, paramHeight, 32), "Vue 3D", sf::Style::Default,
-                    settings);
-    placeOnScreen(winParam, winPrincipale.getPosition() + belowIcon);
+    openPlaced(winParam, {paramWidth, paramHeight}, "Vue 3D", sf::Style::Default,
+               winPrincipale.getPosition() + belowIcon, settings);
     refusal.clear();
 }
 

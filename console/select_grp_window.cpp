@@ -3,7 +3,7 @@
 #include "common/status_line.h"
 #include "common/tooltip.h"
 #include "common/ui.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/history.h"
@@ -37,8 +37,8 @@ void openSelectGrp() {
     // Read before the new window exists: it may cover the input window.
     const sf::Vector2i wanted = winInput.isOpen() ? winInput.getPosition() + belowInput
                                                   : sf::Mouse::getPosition() + besidePointer;
-    winSelectGrp.create(sf::VideoMode(selectGrpWidth, selectGrpHeight, 32), "Groupe");
-    placeOnScreen(winSelectGrp, wanted);
+    openPlaced(winSelectGrp, {selectGrpWidth, selectGrpHeight}, "Groupe", sf::Style::Default,
+               wanted);
 }
 
 void dispatchSelectGrp(const sf::Event& event) {

@@ -3,7 +3,7 @@
 #include "common/tooltip.h"
 #include "common/ui.h"
 #include "common/view3d.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/marker_atlas.h"
@@ -40,8 +40,7 @@ void create3DWindow() {
     const sf::Vector2i wanted =
         winPrincipale.getPosition() +
         sf::Vector2i(static_cast<int>(winPrincipale.getSize().x) + besideMain, 0);
-    win3D.create(sf::VideoMode(view3DSize, view3DSize, 32), "Vue 3D", sf::Style::Close, settings);
-    placeOnScreen(win3D, wanted);
+    openPlaced(win3D, {view3DSize, view3DSize}, "Vue 3D", sf::Style::Close, wanted, settings);
 }
 
 void open3D() {

@@ -3,6 +3,7 @@
 #include "common/heap.h"
 #include "common/ui.h"
 #include "common/view3d.h"
+#include "common/window_open.h"
 #include "common/window_pass.h"
 #include "editor/create_window.h"
 #include "editor/drawables.h"
@@ -51,8 +52,8 @@ int quenlayMain(int argc, const char* const* argv) {
     keepFrameMemory();
     const auto line = readCommandLine(argc, argv, quenlayAbout);
     if (const int* status = std::get_if<int>(&line)) return *status;
-    winCreate.create(sf::VideoMode(createWidth, createHeight, 32), "Espace",
-                     sf::Style::Titlebar | sf::Style::Close);
+    openPlaced(winCreate, {createWidth, createHeight}, "Espace",
+               sf::Style::Titlebar | sf::Style::Close, screenCentre({createWidth, createHeight}));
     if (const int status = quenlayStart(std::get<CommandLine>(line))) return status;
     while (winCreate.isOpen())
         quenlayPass();

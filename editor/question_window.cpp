@@ -2,7 +2,7 @@
 
 #include "common/status_line.h"
 #include "common/ui.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "editor/drawables.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
@@ -136,13 +136,12 @@ void answer(Answer a) {
 }
 
 void openQuestion() {
-    winQuestion.create(sf::VideoMode(questionWidth, questionHeight, 32), questionTitle,
-                       sf::Style::Titlebar | sf::Style::Close);
     const sf::Vector2i at = winCreate.getPosition();
     const sf::Vector2u size = winCreate.getSize();
-    placeOnScreen(winQuestion,
-                  {at.x + (static_cast<int>(size.x) - static_cast<int>(questionWidth)) / 2,
-                   at.y + (static_cast<int>(size.y) - static_cast<int>(questionHeight)) / 2});
+    openPlaced(winQuestion, {questionWidth, questionHeight}, questionTitle,
+               sf::Style::Titlebar | sf::Style::Close,
+               {at.x + (static_cast<int>(size.x) - static_cast<int>(questionWidth)) / 2,
+                at.y + (static_cast<int>(size.y) - static_cast<int>(questionHeight)) / 2});
 }
 
 void dispatchQuestion(const sf::Event& event) {

@@ -2,7 +2,7 @@
 
 #include "common/ui.h"
 #include "common/view3d.h"
-#include "common/window_place.h"
+#include "common/window_open.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
 #include "editor/window_set.h"
@@ -20,7 +20,9 @@ std::vector<Sphere> spheres;
 } // namespace
 
 void open3D() {
-    win3D.create(sf::VideoMode(view3DSize, view3DSize, 32), "Vue 3D", sf::Style::Close, settings);
+    const sf::Vector2i at = winCreate.getPosition();
+    openPlaced(win3D, {view3DSize, view3DSize}, "Vue 3D", sf::Style::Close,
+               {at.x + static_cast<int>(winCreate.getSize().x) + view3DGap, at.y}, settings);
     init3D();
     const sf::Vector2u size = imageF5.getSize();
     setSphereImages(imageF5,
@@ -31,8 +33,6 @@ void open3D() {
 
 void openView3D() {
     open3D();
-    const sf::Vector2i at = winCreate.getPosition();
-    placeOnScreen(win3D, {at.x + static_cast<int>(winCreate.getSize().x) + view3DGap, at.y});
 }
 
 void dispatch3D(const sf::Event& event) {

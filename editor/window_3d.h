@@ -7,11 +7,11 @@
 
 constexpr unsigned view3DSize = 800; // square, not resizable
 
-// (Re)created, camera reset, offsets set; the 3D button goes through
-// openWindow(EditorWindow::View3D), which also keeps it on screen.
+// (Re)created beside the editor window as far as the screen allows, camera
+// reset, offsets set; the 3D button goes through openWindow(EditorWindow::View3D).
 void open3D();
-// open3D, beside the editor window as far as the screen allows.
-void openView3D();
+void openView3D(); // the window set's opening: open3D
+
 void dispatch3D(const sf::Event& event);
 void draw3D(); // one frame, while the window is open
 

@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -276,6 +277,11 @@ void Desktop::settle(Window w) {
             return;
         }
     }
+}
+
+void Desktop::destroy(Window w) {
+    XDestroyWindow(dpy_, w);
+    XSync(dpy_, False);
 }
 
 void Desktop::move(Window w, int x, int y) {
@@ -584,4 +590,106 @@ Rgb Desktop::waitPixel(Window w, int x, int y, Rgb want, std::chrono::millisecon
         got = pixel(w, x, y);
     }
     return got;
+}
+
+namespace {
+
+// A window's title, or that of the first titled window inside it (a frame).
+std::string titleOf(Display* dpy, Window w) {
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        std::string title(name);
+        XFree(name);
+        return title;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return "";
+    std::string title;
+    for (unsigned i = 0; i < count && title.empty(); ++i)
+        title = titleOf(dpy, children[i]);
+    if (children) XFree(children);
+    return title;
+}
+
+} // namespace
+
+MapWatch::MapWatch() {
+    XSetErrorHandler(ignoreXError);
+    dpy_ = XOpenDisplay(nullptr);
+    if (!dpy_) return;
+    XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+    XSync(dpy_, False);
+}
+
+MapWatch::~MapWatch() {
+    if (dpy_) XCloseDisplay(dpy_);
+}
+
+void MapWatch::read() {
+    if (!dpy_) return;
+    XSync(dpy_, False);
+    const Window root = DefaultRootWindow(dpy_);
+    const auto find = [this](Window w) {
+        return std::find_if(seen_.begin(), seen_.end(),
+                            [w](const Seen& s) { return s.window == w; });
+    };
+    while (XPending(dpy_) > 0) {
+        XEvent e;
+        XNextEvent(dpy_, &e);
+        switch (e.type) {
+        case CreateNotify:
+            if (e.xcreatewindow.parent != root) break;
+            seen_.push_back({e.xcreatewindow.window,
+                             {e.xcreatewindow.x, e.xcreatewindow.y, e.xcreatewindow.width,
+                              e.xcreatewindow.height},
+                             -1});
+            break;
+        case ConfigureNotify: {
+            const auto s = find(e.xconfigure.window);
+            if (s == seen_.end()) break;
+            const bool moved = s->rect[0] != e.xconfigure.x || s->rect[1] != e.xconfigure.y;
+            s->rect = {e.xconfigure.x, e.xconfigure.y, e.xconfigure.width, e.xconfigure.height};
+            if (moved && s->record >= 0)
+                shown_[static_cast<size_t>(s->record)].movesAfter.push_back(
+                    {e.xconfigure.x, e.xconfigure.y});
+            break;
+        }
+        case MapNotify: {
+            const auto s = find(e.xmap.window);
+            if (s == seen_.end()) break;
+            s->record = static_cast<int>(shown_.size());
+            shown_.push_back({"", s->rect, {}});
+            shownWindow_.push_back(s->window);
+            break;
+        }
+        case UnmapNotify: {
+            const auto s = find(e.xunmap.window);
+            if (s != seen_.end()) s->record = -1;
+            break;
+        }
+        case ReparentNotify: {
+            // Taken into a manager's frame: no longer a top-level window.
+            const auto s = find(e.xreparent.window);
+            if (s != seen_.end() && e.xreparent.parent != root) seen_.erase(s);
+            break;
+        }
+        case DestroyNotify: {
+            const auto s = find(e.xdestroywindow.window);
+            if (s != seen_.end()) seen_.erase(s);
+            break;
+        }
+        default: break;
+        }
+    }
+    for (size_t i = 0; i < shown_.size(); ++i)
+        if (shown_[i].title.empty()) shown_[i].title = titleOf(dpy_, shownWindow_[i]);
+}
+
+std::vector<MapWatch::Shown> MapWatch::shown() {
+    read();
+    std::vector<Shown> titled;
+    for (const Shown& s : shown_)
+        if (!s.title.empty()) titled.push_back(s);
+    return titled;
 }

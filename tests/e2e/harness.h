@@ -118,6 +118,8 @@ class Desktop {
     bool pointer(Window w, int x, int y);
     void type(Window w, const std::string& text);
     void close(Window w); // as a window manager's close button does
+    // Destroys the window from this client, as xkill or a window manager can.
+    void destroy(Window w);
     // A button held down at a point until release(); moves in between drag.
     void press(Window w, int x, int y, int button = 1);
     void release(int button = 1);
@@ -149,6 +151,39 @@ class Desktop {
     void settlePointer();
     _XDisplay* dpy_ = nullptr;
     pid_t wm_ = -1;
+};
+
+// The top-level windows shown on the display while it watches (a window
+// manager's frames stand for the windows they hold): where each was as it
+// showed, and every move afterwards. From the display's own notices, so a
+// move made just after the showing is seen even if nothing waits for it.
+class MapWatch {
+  public:
+    MapWatch();
+    ~MapWatch();
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    struct Shown {
+        std::string title;
+        std::array<int, 4> atMap;                    // x, y, width, height
+        std::vector<std::pair<int, int>> movesAfter; // each new top-left corner
+    };
+    // The windows with a title shown so far, in the order they showed (a
+    // window shown again counts again).
+    std::vector<Shown> shown();
+
+  private:
+    struct Seen {
+        Window window;
+        std::array<int, 4> rect;
+        int record; // index in shown_ while mapped, else -1
+    };
+    void read();
+    _XDisplay* dpy_ = nullptr;
+    std::vector<Seen> seen_;
+    std::vector<Shown> shown_;
+    std::vector<Window> shownWindow_; // whose each record is, for its title
 };
 
 // The tests run as a user does, under a window manager (ORVILO_WM=openbox).
