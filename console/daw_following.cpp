@@ -18,12 +18,13 @@ constexpr auto handWindow = std::chrono::milliseconds(400);
 using Clock = DawFollow::Clock;
 
 struct Following {
-    bool on = true;
     std::unique_ptr<DawLink> link; // made on first use: no thread in tests that never follow
     DawFollow follow;
     std::uint64_t connectionsSeen = 0;
     std::map<std::int32_t, std::int32_t> lastSender;    // track -> object that sent last
     std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
+    DawLink::State said = DawLink::State::Off;          // the state the user was told of
+    bool moved = false;
 };
 
 Following& state() {
@@ -74,30 +75,48 @@ bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
 
 } // namespace
 
-bool followingDaw() {
-    return state().on;
+void noteSender(std::int32_t track, std::int32_t object) {
+    state().lastSender[track] = object;
 }
 
-void setFollowingDaw(bool on) {
-    state().on = on;
-    if (!on && state().link) state().link->aim("", 0);
-}
-
-void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z) {
+void noteSentPosition(std::int32_t track, float x, float y, float z) {
     Following& f = state();
     const auto now = Clock::now();
     f.lastSent[track] = now;
-    if (object >= 0) f.lastSender[track] = object;
     const float values[] = {x, y, z};
     for (std::int32_t axis = 0; axis < 3; ++axis)
         f.follow.sent(track, axis, values[axis], now);
 }
 
-bool pollDawFollowing(const std::string& host, std::int32_t port) {
+// What the user hears of the link: it came, or it went after it had come.
+// A DAW that is not there yet says nothing: the console is often used live.
+std::string news(DawLink& l, const std::string& host, std::int32_t port) {
     Following& f = state();
-    if (!f.on) return false;
+    const DawLink::State now = l.state();
+    if (now == f.said) return {};
+    const DawLink::State before = f.said;
+    f.said = now;
+    const std::string where = host + ":" + std::to_string(port);
+    if (now == DawLink::State::Connected) return "Suivi du DAW : connecté à " + where;
+    if (before == DawLink::State::Connected)
+        return "Suivi du DAW : connexion perdue avec " + where +
+               (l.why().empty() ? std::string() : " (" + l.why() + ")") +
+               " ; nouvel essai chaque seconde";
+    return {};
+}
+
+FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port) {
+    Following& f = state();
+    f.moved = false;
+    if (!on) {
+        if (f.link) f.link->aim("", 0);
+        f.said = DawLink::State::Off;
+        return {};
+    }
     DawLink& l = link();
     l.aim(host, port);
+    FollowPass pass;
+    pass.news = news(l, host, port);
     if (const auto made = l.connections(); made != f.connectionsSeen) {
         f.connectionsSeen = made;
         f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
@@ -120,7 +139,12 @@ bool pollDawFollowing(const std::string& host, std::int32_t port) {
         std::cout << " suivi piste " << track << " x " << e.x << " y " << e.y << " z " << e.z
                   << std::endl;
     }
-    return !moved.empty();
+    f.moved = pass.moved = !moved.empty();
+    return pass;
+}
+
+bool dawFollowMoved() {
+    return state().moved;
 }
 
 DawLink::State dawLinkState() {

@@ -10,18 +10,23 @@
 
 constexpr std::int32_t dawDefaultFollowPort = 3818; // the DAW's WebSockets surface
 
-// Whether the console follows the DAW; the link is closed while it does not.
-bool followingDaw();
-void setFollowingDaw(bool on);
+struct FollowPass {
+    bool moved = false; // an object moved: the views need drawing
+    std::string news;   // for the status line: the link came or went; empty: nothing new
+};
 
-// Called by the loop every pass with the surface's host and port: aims the
-// link, moves the objects whose tracks the DAW moved, prints one trace line a
-// moved track. True when an object moved (the views need drawing).
-bool pollDawFollowing(const std::string& host, std::int32_t port);
+// Called by the loop every pass, whether the user follows the DAW and where
+// its surface is: aims the link (closed while not following), moves the
+// objects whose tracks the DAW moved, prints one trace line a moved track.
+FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port);
+// The last pass moved an object.
+bool dawFollowMoved();
 
 // The console sent a track's position: the DAW's report of it is an echo,
-// and the track stays in the user's hand for a moment. `object` sent it.
-void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z);
+// and the track stays in the user's hand for a moment.
+void noteSentPosition(std::int32_t track, float x, float y, float z);
+// The object whose position a track's plug-in holds: it shows what the DAW plays.
+void noteSender(std::int32_t track, std::int32_t object);
 
 // For the tool bar and the status line.
 DawLink::State dawLinkState();

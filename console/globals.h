@@ -60,6 +60,9 @@ struct ConsoleModel {
         std::string prefServeur;        // DAW host as typed
         std::int32_t prefPortD = 0;     // DAW UDP port
         std::int32_t lastSentTrack = 0; // track of the last object sent
+        bool prefSuivi = true;          // follow what the DAW plays (its WebSockets surface)
+        std::string prefServeurW;       // that surface's host; empty: the DAW's host above
+        std::int32_t prefPortW = 3818;  // that surface's TCP port
         std::string defServeurString;   // host as shown (defServeur)
         std::string defPortString;      // port as shown (defPort)
     } prefs;
@@ -103,6 +106,9 @@ inline std::string& savedSceneName = consoleModel.file.savedSceneName;
 inline std::int32_t& prefDAW = consoleModel.prefs.prefDAW;
 inline std::string& prefServeur = consoleModel.prefs.prefServeur;
 inline std::int32_t& prefPortD = consoleModel.prefs.prefPortD;
+inline bool& prefSuivi = consoleModel.prefs.prefSuivi;
+inline std::string& prefServeurW = consoleModel.prefs.prefServeurW;
+inline std::int32_t& prefPortW = consoleModel.prefs.prefPortW;
 inline std::int32_t& lastSentTrack = consoleModel.prefs.lastSentTrack;
 inline std::string& defServeurString = consoleModel.prefs.defServeurString;
 inline std::string& defPortString = consoleModel.prefs.defPortString;

@@ -1,12 +1,14 @@
 #include "console/loop.h"
 
 #include "common/heap.h"
+#include "common/status_line.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "common/window_open.h"
 #include "common/window_pass.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
+#include "console/daw_following.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/input_window.h"
@@ -21,6 +23,7 @@
 #include "console/window_set.h"
 
 #include <array>
+#include <iostream>
 
 // Events are taken in this order.
 const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
@@ -56,6 +59,12 @@ FramePacer pacer;
 
 bool orviloPass() {
     pollOsc();
+    const FollowPass followed =
+        pollDawFollowing(prefSuivi, prefServeurW.empty() ? prefServeur : prefServeurW, prefPortW);
+    if (!followed.news.empty()) {
+        std::cout << followed.news << std::endl;
+        showStatus(followed.news);
+    }
     const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer);
     reapCompanions();
     return drew;

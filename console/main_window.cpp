@@ -5,6 +5,7 @@
 #include "common/tooltip.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
+#include "console/daw_following.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
@@ -202,6 +203,12 @@ void deleteAll() {
     const std::size_t n = tabEntree.size();
     delAllObjet();
     showStatus(n ? "Tous les objets supprimés : " + objectsText(n) : "Aucun objet à supprimer");
+}
+
+void toggleFollowing() {
+    prefSuivi = !prefSuivi;
+    showStatus(prefSuivi ? "Suivi du DAW activé (F) : les objets vont où le DAW les joue"
+                         : "Suivi du DAW désactivé (F) : les objets ne bougent qu'à la main");
 }
 
 void toggleTrackNumbers() {
@@ -539,7 +546,7 @@ void mainDraw() {
 bool mainAnimating() {
     const auto now = TipClock::now();
     return sf::Mouse::isButtonPressed(sf::Mouse::Right) || statusFading(now) || tips.waiting(now) ||
-           (inpIndex == TextField::TrackBar && inpCurseurChanging());
+           dawFollowMoved() || (inpIndex == TextField::TrackBar && inpCurseurChanging());
 }
 
 void dispatchPrincipale(const sf::Event& event) {
@@ -637,6 +644,7 @@ void onKeyPressed(sf::Event event) {
         if (key != sf::Keyboard::Up && key != sf::Keyboard::Down) return;
     }
     if (key == sf::Keyboard::N) return toggleTrackNumbers();
+    if (key == sf::Keyboard::F) return toggleFollowing();
     if (key == sf::Keyboard::C) return oneStep([] { defGrpExpansion(-expansionStep); });
     if (key == sf::Keyboard::E) return oneStep([] { defGrpExpansion(expansionStep); });
     for (const KeyMove& m : keyMoves)

@@ -1,5 +1,6 @@
 #include "console/osc.h"
 
+#include "console/daw_following.h"
 #include "console/globals.h"
 
 #include "common/preferences_line.h"
@@ -238,10 +239,12 @@ void sendPosition(std::int32_t track, float x, float y, float z) {
     }
     std::cout << " dtrack " << track << " in " << track << " x " << x << " y " << y << " z " << z
               << std::endl;
+    noteSentPosition(track, x, y, z);
 }
 
 void sendObjectPosition(std::int32_t i) {
     const entree& e = tabEntree[static_cast<size_t>(i)];
     lastSentTrack = e.track;
+    noteSender(e.track, i);
     sendPosition(e.track, e.x, e.y, e.z);
 }

@@ -40,6 +40,12 @@ void applyParamLine(const std::string& line) {
         if (const auto v = leadingInt(value)) prefDAW = *v;
     } else if (key == "destination") {
         prefServeur = defServeurString = value;
+    } else if (key == "suivi") {
+        if (const auto v = leadingInt(value)) prefSuivi = *v != 0;
+    } else if (key == "destinationW") {
+        prefServeurW = value;
+    } else if (key == "portW") {
+        if (const auto v = portValue(value)) prefPortW = *v;
     } else if (key == "portD") {
         if (const auto v = portValue(value)) {
             prefPortD = *v;
@@ -78,6 +84,12 @@ bool validerParam() {
          << "destination=" << prefServeur << "\n"
          << "portD=" << prefPortD << "\n"
          << "track=" << lastSentTrack << "\n";
+    // Following the DAW is written only where it differs from the start-up
+    // values: the file stays the four lines older consoles write and read.
+    const ConsoleModel::Preferences start;
+    if (prefSuivi != start.prefSuivi) text << "suivi=" << (prefSuivi ? 1 : 0) << "\n";
+    if (prefServeurW != start.prefServeurW) text << "destinationW=" << prefServeurW << "\n";
+    if (prefPortW != start.prefPortW) text << "portW=" << prefPortW << "\n";
     const std::string file = paths().write;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);

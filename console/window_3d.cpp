@@ -1,4 +1,5 @@
 #include "console/window_3d.h"
+#include "console/daw_following.h"
 
 #include "common/tooltip.h"
 #include "common/ui.h"
@@ -100,5 +101,5 @@ void draw3D() {
 }
 
 bool window3DAnimating() {
-    return view3DAnimating() || tips.waiting(TooltipTracker::Clock::now());
+    return view3DAnimating() || tips.waiting(TooltipTracker::Clock::now()) || dawFollowMoved();
 }

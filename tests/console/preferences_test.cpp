@@ -118,6 +118,32 @@ TEST_F(Preferences, ValidatingWritesTheFourLinesAndTellsWhere) {
     EXPECT_EQ(prefPortD, 3819);
 }
 
+// Following the DAW: its lines come after the four, only when changed, and
+// read back; a port that is no port keeps the start-up value.
+TEST_F(Preferences, FollowingTheDawIsWrittenWhenChangedAndReadBack) {
+    install.write("preferences.spc", "DAW=0\n");
+    prefSuivi = false;
+    prefServeurW = "studio.local";
+    prefPortW = 4000;
+    validerParam();
+    EXPECT_EQ(install.read("preferences.spc"),
+              "DAW=0\ndestination=\nportD=0\ntrack=0\nsuivi=0\ndestinationW=studio.local\n"
+              "portW=4000\n");
+    resetConsoleModel();
+    defInstall = install.path();
+    EXPECT_TRUE(prefSuivi);
+    EXPECT_EQ(prefPortW, 3818);
+    readParam();
+    EXPECT_FALSE(prefSuivi);
+    EXPECT_EQ(prefServeurW, "studio.local");
+    EXPECT_EQ(prefPortW, 4000);
+
+    install.write("preferences.spc", "suivi=1\nportW=99999\n");
+    readParam();
+    EXPECT_TRUE(prefSuivi);
+    EXPECT_EQ(prefPortW, 4000);
+}
+
 TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay) {
     install.write("preferences.spc", "DAW=0\n");
     // A directory in the file's place cannot be replaced by a file, even by root.

@@ -1,0 +1,129 @@
+// The console follows what the real DAW plays: a movement written into a
+// track's X lane, played headless, moves the track's object in the console;
+// the user's hand wins over it, and following can be switched off.
+
+#include "editor/layout_file.h"
+#include "tests/daw/layouts.h"
+#include "tests/daw/plugin_tools.h"
+#include "tests/e2e/harness.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* mainTitle = "Vue de dessus";
+constexpr int topX = 200, topCentreY = 229; // (0, 0)'s marker centre in the top view
+constexpr float topPixelsPerUnit = 200;     // at the start-up size
+const Rgb group0{254, 1, 1};                // the marker's colour
+
+template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+// The X of each " suivi piste 1 x X y Y z Z" line from the `from`th line on.
+std::vector<float> followedX(Program& console, std::size_t from = 0) {
+    std::vector<float> xs;
+    const std::string start = " suivi piste 1 x ";
+    const auto& lines = console.out();
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(start, 0) == 0) xs.push_back(std::stof(lines[i].substr(start.size())));
+    return xs;
+}
+
+TEST(DawFollow, TheConsoleShowsWhatTheDawPlaysTheHandWinsAndFollowingStops) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    const TestLayout layout{"ring8", rings(8)};
+    std::string why;
+    const auto plugin = sharedPlugin(layout.name, layout.table, why);
+    ASSERT_TRUE(plugin) << why;
+
+    Installation inst;
+    inst.addDawTools();
+    const std::string home = inst.home();
+    // OSC goes nowhere: the lane plays, and the DAW drops what is sent to it.
+    inst.writePreferences("DAW=0\ndestination=127.0.0.1\nportD=9\ntrack=0\n");
+    std::ofstream(home + "/orvilo/concert.obj") << "1,0,0,0,0,\n";
+    std::ofstream(home + "/orvilo/DSP/ring8.spc") << layoutText(layout.table);
+    fs::create_directories(home + "/.lv2");
+    fs::copy(plugin->bundle, home + "/.lv2/" + fs::path(plugin->bundle).filename().string(),
+             fs::copy_options::recursive);
+    const std::vector<std::string> env{"HOME=" + home};
+    Program make(inst.install() + "/orvilo-session", {"concert", "ring8"}, "", env);
+    ASSERT_EQ(make.waitExit(120s), 0) << make.err();
+
+    const std::string control = inst.root() + "/control";
+    fs::create_directories(control);
+    Program daw("/usr/bin/stdbuf",
+                {"-oL", "ardour7-lua", std::string(ORVILO_SOURCE_DIR) + "/tests/daw/play_lanes.lua",
+                 home + "/orvilo/sessions/concert", "concert", control},
+                "", env);
+    ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+
+    Program console(inst.install() + "/orvilo", {inst.install(), home});
+    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
+    const auto main = screen.findWindow(mainTitle, console.pid());
+    ASSERT_TRUE(main);
+    screen.settle(*main);
+    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
+    // The start-up object is on track 0: one on track 1 in its place.
+    screen.click(*main, 160, 15); // the trash icon
+    screen.click(*main, 520, 15); // the track field
+    screen.type(*main, "1");
+    screen.click(*main, 570, 15); // validate
+    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+    EXPECT_EQ(screen.waitPixel(*main, topX, topCentreY, group0), group0);
+
+    // The DAW rolls: the object follows its lane, in the traces and on the screen.
+    std::ofstream(control + "/roll") << "";
+    ASSERT_TRUE(daw.waitLine("rolling", 20s)) << daw.err();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto xs = followedX(console);
+            return !xs.empty() && xs.back() > 0.05f;
+        },
+        20s))
+        << "the console did not follow";
+    const auto rising = followedX(console);
+    EXPECT_TRUE(std::is_sorted(rising.begin(), rising.end()));
+    const float seen = rising.back();
+    const int markerY = topCentreY + static_cast<int>(seen * topPixelsPerUnit);
+    EXPECT_EQ(screen.waitPixel(*main, topX, markerY + 1, group0), group0) << "x " << seen;
+
+    // The hand wins: while the object is held, the DAW's values are not applied.
+    screen.press(*main, topX, markerY);
+    std::this_thread::sleep_for(100ms);
+    const std::size_t held = console.out().size();
+    for (int step = 1; step <= 20; ++step) {
+        screen.pointer(*main, topX + step * 5, markerY);
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(followedX(console, held).empty()) << "followed while in the hand";
+    screen.release();
+    // Once let go, the DAW's values move it again.
+    const std::size_t released = console.out().size();
+    EXPECT_TRUE(waitFor([&] { return !followedX(console, released).empty(); }, 10s));
+
+    // F: following off; the DAW still plays, the object stays.
+    screen.key(*main, "f");
+    std::this_thread::sleep_for(500ms);
+    const std::size_t off = console.out().size();
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(followedX(console, off).empty()) << "followed after F";
+
+    std::ofstream(control + "/end") << "";
+    EXPECT_TRUE(daw.waitExit(30s));
+}
+
+} // namespace
