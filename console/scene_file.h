@@ -12,7 +12,7 @@ struct SceneResult {
     SceneOutcome outcome;
     std::size_t objects = 0; // in the scene written or loaded
     long skipped = 0;        // lines that could not be read
-    SaveOutcome save;        // of a save: the folders made, or why nothing was written
+    SaveOutcome save{};      // of a save: the folders made, or why nothing was written
 };
 
 std::string scenePath(const std::string& name);

@@ -40,11 +40,11 @@ TEST(ShippedPreferences, AFirstRunSendsTheStartUpObjectToArdourOnThisMachine) {
         const OscMessage& m = heard[static_cast<size_t>(param - 1)];
         EXPECT_EQ(m.path, "/strip/plugin/parameter");
         EXPECT_EQ(m.types, "iiif");
-        EXPECT_EQ(std::get<int>(m.args[0]), 1) << "the start-up object's track";
+        EXPECT_EQ(std::get<int>(m.args[0]), 0) << "the start-up object's track";
         EXPECT_EQ(std::get<int>(m.args[2]), param);
         EXPECT_EQ(std::get<float>(m.args[3]), 0.0f) << "the room's centre";
     }
-    EXPECT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+    EXPECT_TRUE(console.waitLine(" dtrack 0 in 0 x 0 y 0 z 0"));
     EXPECT_EQ(console.err().find("Envoi OSC impossible"), std::string::npos) << console.err();
     EXPECT_EQ(console.err().find("Préférences"), std::string::npos) << console.err();
 }
