@@ -254,7 +254,7 @@ void sendMessage(const Message& m) {
 // Appends v as a stream prints a float by default (six significant digits).
 void appendNumber(std::string& line, float v) {
     constexpr int significant = 6;
-    char digits[32];
+    char digits[32]; // "-1.23457e+38" and the like
     const auto end =
         std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, significant)
             .ptr;
@@ -265,8 +265,9 @@ void appendNumber(std::string& line, float v) {
 // drag event, the stream's number formatting cost more than the sends.
 void tracePosition(std::int32_t track, float x, float y, float z) {
     const std::string number = std::to_string(track);
+    constexpr std::size_t longestLine = 96;
     std::string line;
-    line.reserve(96);
+    line.reserve(longestLine);
     line.append(" dtrack ").append(number).append(" in ").append(number).append(" x ");
     appendNumber(line, x);
     line.append(" y ");

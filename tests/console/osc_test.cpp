@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 using Osc = ConsoleModelTest;
@@ -106,6 +107,20 @@ TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing) {
     prefPortD = 70000;
     sendObjectPosition(0);
     EXPECT_TRUE(daw.drain().empty());
+}
+
+// The trace prints each coordinate as a stream prints a float by default.
+TEST_F(Osc, TheTracePrintsCoordinatesAsAStreamDoes) {
+    prefDAW = 2;
+    const float values[] = {0.123456789f, 1e-05f,       -0.25f,   0.0f,  -0.0f,
+                            1.02f,        123456789.0f, -3.4e38f, 1e-40f};
+    for (const float v : values) {
+        std::ostringstream stream;
+        stream << " dtrack 2 in 2 x " << v << " y " << -v << " z " << v << "\n";
+        Capture out;
+        sendPosition(2, v, -v, v);
+        EXPECT_EQ(out.text(), stream.str());
+    }
 }
 
 // Preferences that name no destination (an empty or unreadable file gives an
