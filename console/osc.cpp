@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -16,15 +17,40 @@
 #include <netdb.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct AddressFree {
-    void operator()(lo_address a) const { lo_address_free(a); }
+// Where the messages go: a UDP socket of the address's family, and the
+// address. liblo builds and lays out each message; the datagram goes out
+// with one system call, as liblo's own send would make it, without the
+// buffer liblo allocates and frees for every message.
+class Target {
+  public:
+    explicit Target(const addrinfo& a)
+        : fd_(::socket(a.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0)), length_(a.ai_addrlen) {
+        std::memcpy(&to_, a.ai_addr, a.ai_addrlen);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // False, with errno, when the system refused the datagram.
+    bool send(const std::vector<char>& datagram) const {
+        return ::sendto(fd_, datagram.data(), datagram.size(), MSG_NOSIGNAL,
+                        reinterpret_cast<const sockaddr*>(&to_), length_) >= 0;
+    }
+
+  private:
+    int fd_;
+    sockaddr_storage to_{};
+    socklen_t length_;
 };
-using Address = std::unique_ptr<std::remove_pointer_t<lo_address>, AddressFree>;
+using Address = std::unique_ptr<Target>;
 
 // One look-up of a host and port, done on a thread of its own so that a name
 // the network is slow to answer never freezes the window.
@@ -53,12 +79,11 @@ void resolve(Lookup& lookup, const std::string& host, std::int32_t port) {
             pick = a;
             break;
         }
-    char numeric[NI_MAXHOST];
-    if (getnameinfo(pick->ai_addr, pick->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
-                    NI_NUMERICHOST) == 0)
-        lookup.address.reset(lo_address_new_with_proto(LO_UDP, numeric, service.c_str()));
+    auto target = std::make_unique<Target>(*pick);
+    if (target->ok())
+        lookup.address = std::move(target);
     else
-        lookup.error = "no numeric address";
+        lookup.error = std::strerror(errno);
     freeaddrinfo(found);
     lookup.done.store(true, std::memory_order_release);
 }
@@ -91,7 +116,7 @@ class Destination {
     Destination(const Destination&) = delete;
     Destination& operator=(const Destination&) = delete;
     ~Destination() { joinEnded(true); }
-    lo_address get(const std::string& host, std::int32_t port) {
+    const Target* get(const std::string& host, std::int32_t port) {
         if (!valid_ || host != host_ || port != port_) restart(host, port);
         settle(firstWait);
         return address_.get();
@@ -239,16 +264,19 @@ class Reused {
 };
 
 void sendMessage(const Message& m) {
-    lo_address a = destination.get(prefServeur, prefPortD);
+    const Target* target = destination.get(prefServeur, prefPortD);
     if (destination.pending()) return destination.hold(m);
-    if (!a) return;
+    if (!target) return;
     static Reused messages;
-    if (lo_send_message(a, m.path, messages.fill(m)) < 0)
-        destination.failed(
-            std::string(lo_address_errstr(a) ? lo_address_errstr(a) : "envoi refusé") +
-            " ; vérifiez Serveur et Port dans les préférences");
-    else
+    static std::vector<char> datagram;
+    const lo_message message = messages.fill(m);
+    datagram.resize(lo_message_length(message, m.path));
+    lo_message_serialise(message, m.path, datagram.data(), nullptr);
+    if (target->send(datagram))
         destination.succeeded();
+    else
+        destination.failed(std::string(std::strerror(errno)) +
+                           " ; vérifiez Serveur et Port dans les préférences");
 }
 
 // Appends v as a stream prints a float by default (six significant digits).
