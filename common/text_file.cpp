@@ -28,10 +28,15 @@ std::optional<std::string> finalTarget(std::string path) {
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
         char target[PATH_MAX];
         const ssize_t n = readlink(path.c_str(), target, sizeof target);
-        if (n <= 0 || static_cast<size_t>(n) >= sizeof target) return std::nullopt;
+        if (n <= 0) return std::nullopt;
+        if (static_cast<size_t>(n) >= sizeof target) {
+            errno = ENAMETOOLONG;
+            return std::nullopt;
+        }
         const std::string link(target, static_cast<size_t>(n));
         path = link[0] == '/' ? link : directoryOf(path) + "/" + link;
     }
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -110,7 +115,11 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     if (!target) return false;
     struct stat st;
     const bool exists = stat(target->c_str(), &st) == 0;
-    if (exists ? !mayReplace(*target, st) : errno != ENOENT) return false;
+    if (exists && !mayReplace(*target, st)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? EACCES : EINVAL;
+        return false;
+    }
+    if (!exists && errno != ENOENT) return false;
     const mode_t mask = umask(0);
     umask(mask);
     const mode_t mode = exists ? st.st_mode & 07777 : 0666 & ~mask;
@@ -131,7 +140,9 @@ bool writeFileAtomic(const std::string& path, const std::string& content) {
     if (close(fd) != 0) ok = false;
     if (ok) ok = std::rename(name.data(), target->c_str()) == 0;
     if (!ok) {
+        const int why = errno;
         unlink(name.data());
+        errno = why;
         return false;
     }
     return syncDirectory(directoryOf(*target));

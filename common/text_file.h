@@ -13,7 +13,9 @@
 // symbolic link is written through to its target; an existing file keeps its
 // mode and is refused when the user may not write it. Both the file and its
 // directory are synced before success is reported. False when any step fails
-// (path untouched unless only the final directory sync failed).
+// (path untouched unless only the final directory sync failed); errno then
+// says why (EACCES also for a file without any write bit, EISDIR for a folder
+// in the file's place).
 bool writeFileAtomic(const std::string& path, const std::string& content);
 
 // Whether a name typed for a file holds no control character: a Return or a

@@ -47,7 +47,9 @@ void sayScene(bool saving, const std::string& name, const SceneResult& result) {
     const std::string scene = "Scène « " + name + " »";
     switch (result.outcome) {
     case SceneOutcome::Done:
-        if (saving) return showStatus(scene + " enregistrée dans " + sceneFolder());
+        if (saving)
+            return showStatus(scene + " enregistrée dans " + sceneFolder() +
+                              madeFoldersText(result.save));
         return showStatus(scene + " ouverte : " + objectsText(result.objects) +
                           (result.skipped ? ", " + std::to_string(result.skipped) +
                                                 " ligne(s) illisible(s) ignorée(s)"
@@ -60,8 +62,7 @@ void sayScene(bool saving, const std::string& name, const SceneResult& result) {
         return showStatus("Nom refusé (caractère de contrôle) : la scène n'est pas enregistrée",
                           StatusKind::Refused);
     case SceneOutcome::NotWritten:
-        return showStatus("Impossible d'écrire " + scenePath(name) +
-                              " : la scène n'est pas enregistrée",
+        return showStatus(scene + " non enregistrée : " + whyNotSaved(result.save, scenePath(name)),
                           StatusKind::Refused);
     case SceneOutcome::NotFound:
         return showStatus(scene + " introuvable dans " + sceneFolder(), StatusKind::Refused);

@@ -4,25 +4,54 @@
 #include "console/globals.h"
 
 #include "common/preferences_line.h"
+#include "common/status_line.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <lo/lo.h>
 #include <memory>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct AddressFree {
-    void operator()(lo_address a) const { lo_address_free(a); }
+// Where the messages go: a UDP socket of the address's family, and the
+// address. liblo builds and lays out each message; the datagram goes out
+// with one system call, as liblo's own send would make it, without the
+// buffer liblo allocates and frees for every message.
+class Target {
+  public:
+    explicit Target(const addrinfo& a)
+        : fd_(::socket(a.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0)), length_(a.ai_addrlen) {
+        std::memcpy(&to_, a.ai_addr, a.ai_addrlen);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // False, with errno, when the system refused the datagram.
+    bool send(const std::vector<char>& datagram) const {
+        return ::sendto(fd_, datagram.data(), datagram.size(), MSG_NOSIGNAL,
+                        reinterpret_cast<const sockaddr*>(&to_), length_) >= 0;
+    }
+
+  private:
+    int fd_;
+    sockaddr_storage to_{};
+    socklen_t length_;
 };
-using Address = std::unique_ptr<std::remove_pointer_t<lo_address>, AddressFree>;
+using Address = std::unique_ptr<Target>;
 
 // One look-up of a host and port, done on a thread of its own so that a name
 // the network is slow to answer never freezes the window.
@@ -51,15 +80,22 @@ void resolve(Lookup& lookup, const std::string& host, std::int32_t port) {
             pick = a;
             break;
         }
-    char numeric[NI_MAXHOST];
-    if (getnameinfo(pick->ai_addr, pick->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
-                    NI_NUMERICHOST) == 0)
-        lookup.address.reset(lo_address_new_with_proto(LO_UDP, numeric, service.c_str()));
+    auto target = std::make_unique<Target>(*pick);
+    if (target->ok())
+        lookup.address = std::move(target);
     else
-        lookup.error = "no numeric address";
+        lookup.error = std::strerror(errno);
     freeaddrinfo(found);
     lookup.done.store(true, std::memory_order_release);
 }
+
+// One message to the DAW; its address pattern outlives the send.
+struct Message {
+    const char* path;
+    std::int32_t track, plugin, param;
+    float value;
+    bool ardour;
+};
 
 // A message held while its destination is looked up; only the latest value of
 // each parameter is kept.
@@ -68,6 +104,8 @@ struct Held {
     std::int32_t track, plugin, param;
     float value;
     bool ardour;
+
+    Message message() const { return {path.c_str(), track, plugin, param, value, ardour}; }
 };
 
 // The destination is looked up once per change of host or port. A first
@@ -79,20 +117,20 @@ class Destination {
     Destination(const Destination&) = delete;
     Destination& operator=(const Destination&) = delete;
     ~Destination() { joinEnded(true); }
-    lo_address get(const std::string& host, std::int32_t port) {
+    const Target* get(const std::string& host, std::int32_t port) {
         if (!valid_ || host != host_ || port != port_) restart(host, port);
         settle(firstWait);
         return address_.get();
     }
     bool pending() const { return lookup_ != nullptr; }
-    void hold(Held message) {
+    void hold(const Message& m) {
         for (Held& h : held_)
-            if (h.path == message.path && h.track == message.track && h.plugin == message.plugin &&
-                h.param == message.param) {
-                h.value = message.value;
+            if (h.path == m.path && h.track == m.track && h.plugin == m.plugin &&
+                h.param == m.param) {
+                h.value = m.value;
                 return;
             }
-        held_.push_back(std::move(message));
+        held_.push_back({m.path, m.track, m.plugin, m.param, m.value, m.ardour});
     }
     // The look-up's answer, if it came: what was held is sent then.
     template <class Send> void poll(Send&& send) {
@@ -101,14 +139,18 @@ class Destination {
         std::vector<Held> out;
         out.swap(held_);
         for (const Held& h : out)
-            send(h);
+            send(h.message());
     }
-    // Reported once until a send succeeds.
+    // Reported once until a send succeeds, on standard error and on the
+    // status line, with what to do.
     void failed(const std::string& reason) {
         if (failing_) return;
         failing_ = true;
-        std::cerr << "Envoi OSC impossible vers " << host_ << ":" << port_ << " : " << reason
-                  << std::endl;
+        const std::string said = "Envoi OSC impossible vers " +
+                                 (host_.empty() ? std::string("(aucun serveur)") : host_) + ":" +
+                                 std::to_string(port_) + " : " + reason;
+        std::cerr << said << std::endl;
+        showStatus(said, StatusKind::Refused);
     }
     void succeeded() { failing_ = false; }
     bool failing() const { return failing_; }
@@ -117,6 +159,18 @@ class Destination {
 
   private:
     static constexpr std::chrono::milliseconds firstWait{50};
+
+    // What the preferences leave impossible to send to, and what to do.
+    static const char* unusableReason(const std::string& host, std::int32_t port) {
+        if (host.empty())
+            return "aucun serveur ; indiquez celui du DAW dans les préférences (127.0.0.1 s'il "
+                   "tourne sur cette machine)";
+        if (port == 0)
+            return "aucun port ; indiquez celui du DAW dans les préférences (3819 pour Ardour)";
+        if (port < 0 || port > maxPort)
+            return "port hors de 1 à 65535 ; corrigez-le dans les préférences";
+        return nullptr;
+    }
 
     void restart(const std::string& host, std::int32_t port) {
         host_ = host;
@@ -127,7 +181,7 @@ class Destination {
         failing_ = false;
         ++lookups;
         lookup_.reset();
-        if (host.empty() || port < 0 || port > maxPort) return;
+        if (const char* unusable = unusableReason(host, port)) return failed(unusable);
         lookup_ = std::make_shared<Lookup>();
         joinEnded();
         threads_.push_back({lookup_, std::thread([lookup = lookup_, host, port] {
@@ -157,7 +211,7 @@ class Destination {
         lookup_.reset();
         if (!address_) {
             held_.clear();
-            failed(error);
+            failed(error + " ; vérifiez Serveur dans les préférences");
         }
     }
 
@@ -173,28 +227,85 @@ class Destination {
 
 Destination destination;
 
-void transmit(const Held& h);
+struct MessageFree {
+    void operator()(lo_message m) const { lo_message_free(m); }
+};
+using OwnedMessage = std::unique_ptr<std::remove_pointer_t<lo_message>, MessageFree>;
 
-void send(Held message) {
-    lo_address a = destination.get(prefServeur, prefPortD);
-    if (destination.pending()) return destination.hold(std::move(message));
-    if (!a) return;
-    transmit(message);
+// One message of each shape, built once and refilled before each send: liblo
+// keeps a message's arguments in place (lo_message_get_argv), and a drag sends
+// thousands of messages a second, each of which would otherwise build and
+// free its own.
+class Reused {
+  public:
+    Reused() {
+        lo_message_add(ardour_.get(), "iiif", 0, 0, 0, 0.0f);
+        lo_message_add_float(reaper_.get(), 0.0f);
+    }
+    lo_message fill(const Message& m) {
+        if (!m.ardour) {
+            set(lo_message_get_argv(reaper_.get())[0], reaperValue(m.value));
+            return reaper_.get();
+        }
+        lo_arg** arg = lo_message_get_argv(ardour_.get());
+        set(arg[0], m.track);
+        set(arg[1], m.plugin);
+        set(arg[2], m.param);
+        set(arg[3], m.value);
+        return ardour_.get();
+    }
+
+  private:
+    // The arguments lie four bytes apart, not as aligned as the union: bytes.
+    template <class T> static void set(lo_arg* arg, T value) {
+        std::memcpy(reinterpret_cast<char*>(arg), &value, sizeof value);
+    }
+
+    OwnedMessage ardour_{lo_message_new()}, reaper_{lo_message_new()};
+};
+
+void sendMessage(const Message& m) {
+    const Target* target = destination.get(prefServeur, prefPortD);
+    if (destination.pending()) return destination.hold(m);
+    if (!target) return;
+    static Reused messages;
+    static std::vector<char> datagram;
+    const lo_message message = messages.fill(m);
+    datagram.resize(lo_message_length(message, m.path));
+    lo_message_serialise(message, m.path, datagram.data(), nullptr);
+    if (target->send(datagram))
+        destination.succeeded();
+    else
+        destination.failed(std::string(std::strerror(errno)) +
+                           " ; vérifiez Serveur et Port dans les préférences");
 }
 
-void transmit(const Held& h) {
-    lo_address a = destination.get(prefServeur, prefPortD);
-    if (!a) return;
-    lo_message msg = lo_message_new();
-    if (h.ardour)
-        lo_message_add(msg, "iiif", h.track, h.plugin, h.param, h.value);
-    else
-        lo_message_add_float(msg, reaperValue(h.value));
-    if (lo_send_message(a, h.path.c_str(), msg) < 0)
-        destination.failed(lo_address_errstr(a) ? lo_address_errstr(a) : "send failed");
-    else
-        destination.succeeded();
-    lo_message_free(msg);
+// Appends v as a stream prints a float by default (six significant digits).
+void appendNumber(std::string& line, float v) {
+    constexpr int significant = 6;
+    char digits[32]; // "-1.23457e+38" and the like
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, significant)
+            .ptr;
+    line.append(digits, end);
+}
+
+// The trace of every send. Formatted here rather than by the stream: at every
+// drag event, the stream's number formatting cost more than the sends.
+void tracePosition(std::int32_t track, float x, float y, float z) {
+    const std::string number = std::to_string(track);
+    constexpr std::size_t longestLine = 96;
+    std::string line;
+    line.reserve(longestLine);
+    line.append(" dtrack ").append(number).append(" in ").append(number).append(" x ");
+    appendNumber(line, x);
+    line.append(" y ");
+    appendNumber(line, y);
+    line.append(" z ");
+    appendNumber(line, z);
+    line.push_back('\n');
+    std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+    std::cout.flush();
 }
 
 } // namespace
@@ -209,18 +320,18 @@ float reaperValue(float v) {
 
 void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value) {
-    send({"/strip/plugin/parameter", track, plugin, param, value, true});
+    sendMessage({"/strip/plugin/parameter", track, plugin, param, value, true});
 }
 
 void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value) {
     const std::string path = "/track/" + std::to_string(track) + "/fx/" + std::to_string(plugin) +
                              "/fxparam/" + std::to_string(param) + "/value";
-    send({path, track, plugin, param, value, false});
+    sendMessage({path.c_str(), track, plugin, param, value, false});
 }
 
 void pollOsc() {
-    destination.poll(transmit);
+    destination.poll(sendMessage);
 }
 
 bool oscFailing() {
@@ -237,8 +348,7 @@ void sendPosition(std::int32_t track, float x, float y, float z) {
         sendOne(track, 1, 2, y);
         sendOne(track, 1, 3, z);
     }
-    std::cout << " dtrack " << track << " in " << track << " x " << x << " y " << y << " z " << z
-              << std::endl;
+    tracePosition(track, x, y, z);
     noteSentPosition(track, x, y, z);
 }
 

@@ -105,14 +105,17 @@ void onClickParam(sf::Event event) {
         startEntry(TextField::ParamPort, portAnchor, cursorY);
         defPortString.clear();
         break;
-    case ParamAction::Ok:
-        if (validerParam())
-            showStatus("Préférences enregistrées dans " + preferencesTarget());
+    case ParamAction::Ok: {
+        const SaveOutcome saved = validerParam();
+        const std::string file = preferencesTarget();
+        if (saved.written)
+            showStatus("Préférences enregistrées dans " + file + madeFoldersText(saved));
         else
-            showStatus("Préférences non enregistrées : impossible d'écrire " + preferencesTarget(),
+            showStatus("Préférences non enregistrées : " + whyNotSaved(saved, file),
                        StatusKind::Refused);
         closeParam();
         break;
+    }
     case ParamAction::Cancel: closeParam(); break;
     }
 }

@@ -3,11 +3,9 @@
 #include "common/numbers.h"
 #include "common/preferences_line.h"
 #include "common/startup.h"
-#include "common/text_file.h"
 #include "console/globals.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -23,10 +21,20 @@ bool enterInstallDir() {
     return chdir(defInstall.c_str()) == 0;
 }
 
+std::string userHome() {
+    const char* dir = std::getenv("HOME");
+    return dir && *dir ? dir : home;
+}
+
 PreferencePaths paths() {
-    const char* userHome = std::getenv("HOME");
-    return preferencePaths(defInstall, defDirsGiven, std::getenv("XDG_CONFIG_HOME"),
-                           userHome && *userHome ? userHome : home);
+    return preferencePaths(defInstall, defDirsGiven, std::getenv("XDG_CONFIG_HOME"), userHome());
+}
+
+// The folder that must be there already: the home directory for a file in
+// it; a configuration folder elsewhere is made whole.
+std::string keptFolder(const std::string& file) {
+    const std::string dir = userHome();
+    return file.rfind(dir + "/", 0) == 0 ? dir : "/";
 }
 
 } // namespace
@@ -77,7 +85,7 @@ std::string preferencesTarget() {
     return paths().write;
 }
 
-bool validerParam() {
+SaveOutcome validerParam() {
     enterInstallDir();
     std::ostringstream text;
     text << "DAW=" << prefDAW << "\n"
@@ -91,10 +99,8 @@ bool validerParam() {
     if (prefServeurW != start.prefServeurW) text << "destinationW=" << prefServeurW << "\n";
     if (prefPortW != start.prefPortW) text << "portW=" << prefPortW << "\n";
     const std::string file = paths().write;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    const bool written = writeFileAtomic(file, text.str());
-    if (!written) errorPreferences();
+    SaveOutcome outcome = saveMakingFolders(keptFolder(file), file, text.str());
+    if (!outcome.written) errorPreferences();
     std::cout << "write préférences: " << file << std::endl;
-    return written;
+    return outcome;
 }

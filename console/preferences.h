@@ -3,6 +3,7 @@
 // the install directory's, as common/preferences_line.h says.
 
 #include "common/preferences_line.h"
+#include "common/save_file.h"
 
 #include <string>
 
@@ -11,9 +12,9 @@ constexpr const char* preferencesFile = "preferences.spc";
 // Makes the install directory the working directory, then reads the file.
 void readParam();
 // Writes the four lines to the file the user's preferences go to, from the
-// install directory (creating the user's folder); false when the file could
-// not be written.
-bool validerParam();
+// install directory, making the user's missing folders (never the home
+// directory itself).
+SaveOutcome validerParam();
 // The file validerParam writes.
 std::string preferencesTarget();
 

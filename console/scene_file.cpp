@@ -8,6 +8,7 @@
 #include "console/osc.h"
 #include "console/scene_line.h"
 
+#include <filesystem>
 #include <iostream>
 #include <locale>
 #include <optional>
@@ -65,13 +66,18 @@ SceneResult saveSpace() {
         std::cerr << fileError << std::endl;
         return {SceneOutcome::ControlInName};
     }
-    if (!writeFileAtomic(path, sceneText())) {
+    // The scenes' folder is made when missing; a name reaching into a folder
+    // of its own never makes that one.
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    SaveOutcome save =
+        saveMakingFolders(folder == sceneFolder() ? home : folder, path, sceneText());
+    if (!save.written) {
         std::cerr << fileError << std::endl;
-        return {SceneOutcome::NotWritten};
+        return {SceneOutcome::NotWritten, 0, 0, std::move(save)};
     }
     savedSceneName = name;
     markSceneSaved();
-    return {SceneOutcome::Done, tabEntree.size()};
+    return {SceneOutcome::Done, tabEntree.size(), 0, std::move(save)};
 }
 
 SceneResult openSpace() {

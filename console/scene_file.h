@@ -2,6 +2,8 @@
 // Scenes as text files: home/orvilo/NAME.obj, one line per object,
 // "track,groupe,x,y,z," with the name taken from the file-name window.
 
+#include "common/save_file.h"
+
 #include <cstddef>
 #include <string>
 
@@ -10,13 +12,15 @@ struct SceneResult {
     SceneOutcome outcome;
     std::size_t objects = 0; // in the scene written or loaded
     long skipped = 0;        // lines that could not be read
+    SaveOutcome save{};      // of a save: the folders made, or why nothing was written
 };
 
 std::string scenePath(const std::string& name);
 // The folder every scene goes to.
 std::string sceneFolder();
 
-// Writes the object list; on failure the previous file stays whole. A name
+// Writes the object list, making the scenes' folder when it is missing (never
+// the home directory); on failure the previous file stays whole. A name
 // with a control character is refused whatever path led here. Once written,
 // the file is the scene's own (savedSceneName) and the scene counts as saved.
 SceneResult saveSpace();

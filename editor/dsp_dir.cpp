@@ -3,16 +3,13 @@
 #include "common/text_file.h"
 #include "editor/globals.h"
 
-#include <cerrno>
+#include <filesystem>
 #include <iostream>
-#include <sys/stat.h>
 
 namespace {
 
-constexpr mode_t dirMode = 0777; // narrowed by the umask
-
-bool ensureDir(const std::string& path) {
-    return ::mkdir(path.c_str(), dirMode) == 0 || errno == EEXIST;
+std::string folderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
 }
 
 } // namespace
@@ -37,13 +34,14 @@ std::string countOf(std::size_t n, const std::string& word) {
     return std::to_string(n) + " " + word + (n > 1 ? "s" : "");
 }
 
-bool writeDspFile(const std::string& path, const std::string& content) {
+SaveOutcome writeDspFile(const std::string& path, const std::string& content) {
     const std::size_t slash = path.rfind('/');
-    const bool nameOk = controlFree(slash == std::string::npos ? path : path.substr(slash + 1));
-    // HOME itself is never created: a wrong home directory must show as an error.
-    const std::string data = home + "/orvilo";
-    const bool ok =
-        nameOk && ensureDir(data) && ensureDir(data + "/DSP") && writeFileAtomic(path, content);
-    if (!ok) std::cerr << fileError << std::endl;
-    return ok;
+    SaveOutcome outcome;
+    if (controlFree(slash == std::string::npos ? path : path.substr(slash + 1)))
+        outcome =
+            saveMakingFolders(folderOf(path) == dspDir() ? home : folderOf(path), path, content);
+    else
+        outcome.fault = SaveFault::BadName;
+    if (!outcome.written) std::cerr << fileError << std::endl;
+    return outcome;
 }

@@ -3,6 +3,7 @@
 // the layout, its HTML table and its FAUST source.
 
 #include "common/messages.h"
+#include "common/save_file.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,6 @@ std::string quotedName(const std::string& name);
 std::string countOf(std::size_t n, const std::string& word);
 
 // Writes the whole file atomically, creating HOME/orvilo and HOME/orvilo/DSP
-// first when they are missing. A file name holding a control character is
-// refused, whatever led here. On failure prints fileError and returns false.
-bool writeDspFile(const std::string& path, const std::string& content);
+// first when they are missing (never HOME). A file name holding a control
+// character is refused, whatever led here. On failure prints fileError.
+SaveOutcome writeDspFile(const std::string& path, const std::string& content);

@@ -144,7 +144,9 @@ bool saveDSP() {
         return refuse(noOutputMessage);
     }
     const std::string path = dspFilePath(dspExtension);
-    if (!writeDspFile(path, *text)) return refuse("Échec : " + path + " n'est pas écrit.");
-    showStatus("Source FAUST écrite : " + path);
+    const SaveOutcome saved = writeDspFile(path, *text);
+    if (!saved)
+        return refuse("Échec : " + path + " n'est pas écrit : " + whyNotSaved(saved, path) + ".");
+    showStatus("Source FAUST écrite : " + path + madeFoldersText(saved));
     return true;
 }

@@ -48,5 +48,6 @@ void saveTableauHtml() {
 
 bool saveTableauHtml(const std::string& name) {
     if (name.empty()) return true;
-    return writeDspFile(dspFilePath(name, htmlExtension), tableauHtml(tabSpeaker));
+    return static_cast<bool>(
+        writeDspFile(dspFilePath(name, htmlExtension), tableauHtml(tabSpeaker)));
 }

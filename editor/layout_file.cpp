@@ -117,7 +117,8 @@ bool saveSpace() {
 bool saveLayout(const std::string& name) {
     const std::string path = dspFilePath(name, layoutExtension);
     std::cout << "file :" << path << std::endl;
-    bool layout = false, json = false;
+    SaveOutcome layout;
+    bool json = false;
     std::vector<std::string> warnings;
     if (!name.empty()) {
         warnings = clashWarnings(tabSpeaker);
@@ -125,7 +126,8 @@ bool saveLayout(const std::string& name) {
             std::cerr << warning << std::endl;
         layout = writeDspFile(path, layoutText(tabSpeaker));
         if (layout)
-            json = writeDspFile(dspFilePath(name, jsonExtension), layoutJson(tabSpeaker, name));
+            json = static_cast<bool>(
+                writeDspFile(dspFilePath(name, jsonExtension), layoutJson(tabSpeaker, name)));
     }
     const bool html = saveTableauHtml(name);
 
@@ -135,14 +137,14 @@ bool saveLayout(const std::string& name) {
         return false;
     }
     if (!layout) {
-        refuse("Échec : " + quotedName(name) + " n'est pas enregistrée dans " + dspDir() +
-               (controlFree(name) ? "" : " (caractère de contrôle dans le nom)") + ".");
+        refuse("Échec : " + quotedName(name) + " n'est pas enregistrée dans " + dspDir() + " : " +
+               whyNotSaved(layout, path) + ".");
         return false;
     }
     nomDisposition = name;
     markLayoutSaved();
-    std::string said = "Disposition " + quotedName(name) + " enregistrée dans " + dspDir() + " : " +
-                       name + std::string(layoutExtension);
+    std::string said = "Disposition " + quotedName(name) + " enregistrée dans " + dspDir() +
+                       madeFoldersText(layout) + " : " + name + std::string(layoutExtension);
     if (json) said += ", " + name + std::string(jsonExtension);
     if (html) said += ", " + name + ".html";
     if (!json || !html) said += " (les autres fichiers n'ont pas pu être écrits)";

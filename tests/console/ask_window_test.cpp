@@ -108,7 +108,9 @@ TEST_F(AskWindow, SavingANamedSceneSavesItThenOpensTheLoadWindow) {
 
     change();
     tabEntree[0].x = 0.25f;
-    std::filesystem::remove_all(dir / "orvilo"); // the save will fail
+    // A missing folder would be made: a file in its place makes the save fail.
+    std::filesystem::remove_all(dir / "orvilo");
+    dir.write("orvilo", "");
     askBeforeClosing();
     windows.clear();
     onClickQuestion(press(saveX, answerY));

@@ -123,6 +123,30 @@ TEST_F(FileWindow, OpeningStartsTheNameAfreshAndOkAloneKeepsIt) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "orvilo"), {}), 1);
 }
 
+// A console run before anything made the data folder makes it and says so; a
+// home that is not there is said, with what to check.
+TEST_F(FileWindow, SavingMakesTheScenesFolderOrSaysWhyItCouldNot) {
+    std::filesystem::remove(dir / "orvilo");
+    tabEntree = {object(2, 0)};
+    Capture out;
+    Capture err(std::cerr);
+    showFileWindow(true);
+    type("first\r");
+    EXPECT_TRUE(saved("first"));
+    EXPECT_EQ(currentStatus().text, "Scène « first » enregistrée dans " + dir.path() +
+                                        "/orvilo (dossier " + dir.path() + "/orvilo créé)");
+    EXPECT_EQ(currentStatus().kind, StatusKind::Done);
+
+    home = dir / "gone";
+    showFileWindow(true);
+    type("\r");
+    EXPECT_EQ(currentStatus().text, "Scène « first » non enregistrée : le dossier " + dir.path() +
+                                        "/gone n'existe pas : vérifiez le dossier personnel "
+                                        "donné au démarrage");
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+    EXPECT_FALSE(std::filesystem::exists(home));
+}
+
 // Another scene's file is replaced only once the user said so; the scene's
 // own file is saved over without a question.
 TEST_F(FileWindow, SavingOverAnotherScenesFileAsksFirst) {

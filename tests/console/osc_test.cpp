@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 using Osc = ConsoleModelTest;
@@ -107,6 +108,63 @@ TEST_F(Osc, AnEmptyHostOrAnImpossiblePortSendsNothing) {
     sendObjectPosition(0);
     EXPECT_TRUE(daw.drain().empty());
 }
+
+// The trace prints each coordinate as a stream prints a float by default.
+TEST_F(Osc, TheTracePrintsCoordinatesAsAStreamDoes) {
+    prefDAW = 2;
+    const float values[] = {0.123456789f, 1e-05f,       -0.25f,   0.0f,  -0.0f,
+                            1.02f,        123456789.0f, -3.4e38f, 1e-40f};
+    for (const float v : values) {
+        std::ostringstream stream;
+        stream << " dtrack 2 in 2 x " << v << " y " << -v << " z " << v << "\n";
+        Capture out;
+        sendPosition(2, v, -v, v);
+        EXPECT_EQ(out.text(), stream.str());
+    }
+}
+
+// Preferences that name no destination (an empty or unreadable file gives an
+// empty host and port 0) are said like any failed send: never silence.
+struct Unusable {
+    const char* host;
+    int port;
+    const char* said;
+};
+
+class UnusableDestination : public ConsoleModelTest,
+                            public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableDestination, IsSaidOnceOnStandardErrorAndTheStatusLineWithTheMark) {
+    const Unusable c = GetParam();
+    tabEntree = {object(3, 0)};
+    prefServeur = c.host;
+    prefPortD = c.port;
+    Capture out;
+    Capture err(std::cerr);
+    sendObjectPosition(0);
+    sendObjectPosition(0);
+    EXPECT_TRUE(daw.drain().empty());
+    EXPECT_TRUE(oscFailing());
+    const std::string said = err.text();
+    EXPECT_EQ(said.rfind("Envoi OSC impossible vers ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find("dans les préférences"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(currentStatus().text + "\n", said);
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+
+    prefServeur = "127.0.0.1";
+    prefPortD = daw.port();
+    sendObjectPosition(0);
+    EXPECT_EQ(daw.receive(3).size(), 3u);
+    EXPECT_FALSE(oscFailing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableDestination,
+                         ::testing::Values(Unusable{"", 3819, "aucun serveur"},
+                                           Unusable{"127.0.0.1", 0, "aucun port"},
+                                           Unusable{"127.0.0.1", 70000, "port hors de 1 à 65535"},
+                                           Unusable{"127.0.0.1", -1, "port hors de 1 à 65535"}));
 
 TEST_F(Osc, AHostThatDoesNotResolveIsSaidOnceNamingHostPortAndWhyThenAgainForAnother) {
     tabEntree = {object(3, 0)};

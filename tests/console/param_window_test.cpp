@@ -7,6 +7,7 @@
 #include "tests/support/events.h"
 #include "tests/support/temp_dir.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -203,6 +204,35 @@ TEST_F(ParamWindow, OkWritesWhatWasChosenAndTyped) {
     EXPECT_FALSE(winParam.isOpen());
     EXPECT_EQ(currentStatus().text,
               "Préférences enregistrées dans " + install.path() + "/preferences.spc");
+}
+
+// An installed console on its first run: OK makes the user's folders and
+// says which; a home that is not there is said, with what to check.
+TEST_F(ParamWindow, OkMakesTheUsersFoldersAndSaysWhichOrWhyNot) {
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string oldXdg = xdg ? xdg : "";
+    TempDir user;
+    setenv("HOME", user.path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    defDirsGiven = false;
+    Capture out;
+    Capture err(std::cerr);
+    onClickParam(press(440, 150));
+    const std::string config = user.path() + "/.config";
+    EXPECT_EQ(currentStatus().text, "Préférences enregistrées dans " + config +
+                                        "/orvilo/preferences.spc (dossiers " + config + ", " +
+                                        config + "/orvilo créés)");
+
+    setenv("HOME", (user / "gone").c_str(), 1);
+    openParam();
+    onClickParam(press(440, 150));
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+    EXPECT_EQ(currentStatus().text, "Préférences non enregistrées : le dossier " + user.path() +
+                                        "/gone n'existe pas : vérifiez le dossier personnel "
+                                        "donné au démarrage");
+    setenv("HOME", oldHome.c_str(), 1);
+    if (xdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
 }
 
 TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines) {

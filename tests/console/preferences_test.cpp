@@ -144,6 +144,22 @@ TEST_F(Preferences, FollowingTheDawIsWrittenWhenChangedAndReadBack) {
     EXPECT_EQ(prefPortW, 4000);
 }
 
+// The file the package ships, read by the console's own reader: a reformatting
+// slip there leaves an installed console with no host and no port, sending nothing.
+TEST_F(Preferences, TheShippedFileGivesArdourOnThisMachinesPort) {
+    std::filesystem::copy_file(ORVILO_SOURCE_DIR "/console/preferences.spc",
+                               install / "preferences.spc");
+    prefDAW = 9;
+    Capture err(std::cerr);
+    readParam();
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(prefDAW, dawArdour);
+    EXPECT_EQ(prefServeur, "127.0.0.1");
+    EXPECT_EQ(defServeurString, "127.0.0.1");
+    EXPECT_EQ(prefPortD, 3819);
+    EXPECT_EQ(defPortString, "3819");
+}
+
 TEST_F(Preferences, AFailedWriteIsReportedAndTheValuesStay) {
     install.write("preferences.spc", "DAW=0\n");
     // A directory in the file's place cannot be replaced by a file, even by root.

@@ -2,7 +2,7 @@
 // with blanks: started without arguments, they find their data in
 // PREFIX/share/orvilo, and the console starts its companions from PREFIX/bin.
 
-#include "tests/e2e/harness.h"
+#include "tests/e2e/installed_tree.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,19 +16,11 @@ namespace {
 constexpr const char* mainTitle = "Vue de dessus";
 constexpr const char* editorTitle = "Espace";
 
-// PREFIX/bin with copies of the programs (a link would make them find the
-// build's own folder), PREFIX/share/orvilo with the data.
 class InstalledTree : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(screen.ok());
-        const fs::path from = buildInstall();
-        fs::create_directories(prefix + "/bin");
-        fs::create_directories(data);
-        for (const char* program : {"orvilo", "quenlay"})
-            fs::copy_file(from / program, prefix + "/bin/" + program);
-        fs::copy_file(from / "multiOrvilo.sh", data + "/multiOrvilo.sh");
-        fs::create_directory_symlink(from / "gui", data + "/gui");
+        layOutInstalled(prefix);
         // Aimed nowhere: this test hears nothing.
         std::ofstream(data + "/preferences.spc") << "DAW=2\ndestination=127.0.0.1\nportD=9\n";
     }

@@ -156,6 +156,29 @@ TEST_F(Faust, AFailedWriteIsReported) {
     EXPECT_EQ(err.text(), "Erreur \xc3\xa0 l'ouverture du fichier!\n");
 }
 
+// The status line names the folders the first source made, or why none
+// could be made and what to do.
+TEST_F(Faust, TheStatusLineSaysWhichFoldersWereMadeOrWhyNot) {
+    const std::string data = tmp.path() + "/orvilo";
+    tabSpeaker = small;
+    newFileString = "studio";
+    Capture err(std::cerr);
+    EXPECT_TRUE(saveDSP());
+    EXPECT_EQ(currentStatus().text, "Source FAUST écrite : " + data + "/DSP/studio.dsp (dossiers " +
+                                        data + ", " + data + "/DSP créés)");
+    EXPECT_TRUE(saveDSP());
+    EXPECT_EQ(currentStatus().text, "Source FAUST écrite : " + data + "/DSP/studio.dsp");
+
+    std::filesystem::remove_all(data);
+    tmp.write("orvilo", "not a directory");
+    EXPECT_FALSE(saveDSP());
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+    EXPECT_NE(currentStatus().text.find("le dossier " + data +
+                                        " n'a pas pu être créé, un fichier occupe ce chemin"),
+              std::string::npos)
+        << currentStatus().text;
+}
+
 TEST_F(Faust, TheStatusLineSaysWhichFileWasWrittenOrWhyNone) {
     const std::string path = tmp.path() + "/orvilo/DSP/studio.dsp";
     const std::pair<std::string, std::vector<nSpeaker>> cases[] = {

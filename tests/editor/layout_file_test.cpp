@@ -93,6 +93,32 @@ TEST_F(Layout, ADataPathThatIsNotADirectoryIsReported) {
     EXPECT_EQ(err.text(), errorLine + errorLine); // the layout, then its HTML table
 }
 
+// The first save makes the data folders and says so; a later one says nothing
+// of folders; one that cannot make them says why.
+TEST_F(Layout, TheStatusLineSaysWhichFoldersWereMadeOrWhyNot) {
+    const std::string data = tmp.path() + "/orvilo";
+    tabSpeaker = {{1, 1, 0, 0, 0}};
+    Capture out;
+    Capture err(std::cerr);
+    EXPECT_TRUE(saveLayout("salle"));
+    EXPECT_EQ(currentStatus().text.rfind("Disposition « salle » enregistrée dans " + data +
+                                             "/DSP (dossiers " + data + ", " + data +
+                                             "/DSP créés) : salle.spc, salle.json, salle.html",
+                                         0),
+              0u)
+        << currentStatus().text;
+    EXPECT_TRUE(saveLayout("salle"));
+    EXPECT_EQ(currentStatus().text.find("créé"), std::string::npos) << currentStatus().text;
+
+    std::filesystem::remove_all(data);
+    tmp.write("orvilo", "a file where the data folder goes");
+    EXPECT_FALSE(saveLayout("salle"));
+    EXPECT_EQ(currentStatus().kind, StatusKind::Refused);
+    EXPECT_NE(currentStatus().text.find("un fichier occupe ce chemin : renommez ou déplacez"),
+              std::string::npos)
+        << currentStatus().text;
+}
+
 TEST_F(Layout, CoordinatesTooSmallForANormalFloatLoad) {
     writeDsp("tiny.spc", "1,1,1.17549e-38,1e-40,-1e-50,\n");
     newFileString = "tiny";

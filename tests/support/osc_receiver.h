@@ -26,6 +26,11 @@ class OscReceiver {
             server_ = lo_server_new_with_proto(nullptr, LO_UDP, quiet);
         if (server_) lo_server_add_method(server_, nullptr, nullptr, &OscReceiver::handle, this);
     }
+    // On a fixed port, as a DAW listens; not ok() while something else holds it.
+    explicit OscReceiver(int port) {
+        server_ = lo_server_new_with_proto(std::to_string(port).c_str(), LO_UDP, quiet);
+        if (server_) lo_server_add_method(server_, nullptr, nullptr, &OscReceiver::handle, this);
+    }
     ~OscReceiver() {
         if (server_) lo_server_free(server_);
     }
