@@ -2,6 +2,7 @@
 // headless tool, opened by the real DAW, and driven by the real console.
 
 #include "editor/layout_file.h"
+#include "tests/daw/daw_traces.h"
 #include "tests/daw/layouts.h"
 #include "tests/daw/plugin_tools.h"
 #include "tests/e2e/harness.h"
@@ -44,42 +45,6 @@ std::string readFile(const std::string& path) {
 std::string element(const std::string& xml, const std::string& start) {
     const std::size_t at = xml.find(start);
     return at == std::string::npos ? "" : xml.substr(at, xml.find('>', at) + 1 - at);
-}
-
-std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, sep);)
-        out.push_back(f);
-    return out;
-}
-
-// The last X, Y, Z the DAW reported for a track.
-std::optional<std::array<float, 3>> dawParams(Program& daw, const std::string& track) {
-    std::optional<std::array<float, 3>> last;
-    for (const std::string& line : daw.out()) {
-        const auto f = split(line, '|');
-        if (f.size() == 5 && f[0] == "params" && f[1] == track)
-            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
-    }
-    return last;
-}
-
-// x, y, z of the console's last trace for a track: " dtrack T in T x X y Y z Z".
-std::optional<std::array<float, 3>> consoleSent(Program& console, int track) {
-    std::optional<std::array<float, 3>> last;
-    const std::string start = " dtrack " + std::to_string(track) + " in ";
-    for (const std::string& line : console.out()) {
-        if (line.rfind(start, 0) != 0) continue;
-        std::istringstream in(line);
-        std::string word;
-        std::array<float, 3> v{};
-        for (int i = 0; in >> word;)
-            if ((word == "x" || word == "y" || word == "z") && i < 3)
-                in >> v[static_cast<std::size_t>(i++)];
-        last = v;
-    }
-    return last;
 }
 
 template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
@@ -147,7 +112,7 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
     // panner bypassed and one connected output per speaker.
     std::vector<std::string> tracks;
     for (const std::string& line : daw.out()) {
-        const auto f = split(line, '|');
+        const auto f = splitFields(line, '|');
         if (f.size() != 7 || f[0] != "track") continue;
         tracks.push_back(f[1]);
         EXPECT_EQ(f[2], "false") << line;

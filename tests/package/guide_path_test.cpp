@@ -2,11 +2,11 @@
 // empty home, a window manager, and a DAW configuration as the DAW's own
 // window leaves it. The editor places the speakers and builds the plug-in,
 // the console saves a scene, the session command makes the session, and the
-// DAW's plug-in follows the console. Changes the system: root only, and only
-// when ORVILO_PACKAGE names the package (scripts/test.sh builds it).
+// DAW's plug-in follows the console.
 
-#include "common/spawn.h"
+#include "tests/daw/daw_traces.h"
 #include "tests/e2e/harness.h"
+#include "tests/package/installed_package.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* package = "orvilo";
 constexpr const char* editorTitle = "Espace";
 constexpr const char* consoleTitle = "Vue de dessus";
 constexpr const char* saveTitle = "Save File";
@@ -43,19 +42,6 @@ constexpr std::pair<int, int> floppyIcon{88, 14};
 constexpr std::pair<int, int> nameField{100, 15};  // file-name window
 constexpr std::pair<int, int> topMarker{200, 230}; // the first object, top view
 
-Finished run(const std::string& program, const std::vector<std::string>& args) {
-    const auto done = runToEnd(program, args);
-    return done ? *done : Finished{127, program + " did not start"};
-}
-
-std::vector<std::string> split(const std::string& line, char sep) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string f; std::getline(in, f, sep);)
-        out.push_back(f);
-    return out;
-}
-
 template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!check()) {
@@ -71,49 +57,17 @@ bool hasLineStarting(Program& p, const std::string& start) {
     return false;
 }
 
-// The last X, Y, Z the DAW's plug-in holds on a track, as the watching
-// script prints them.
-std::optional<std::array<float, 3>> dawParams(Program& daw, const std::string& track) {
-    std::optional<std::array<float, 3>> last;
-    for (const std::string& line : daw.out()) {
-        const auto f = split(line, '|');
-        if (f.size() == 5 && f[0] == "params" && f[1] == track)
-            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
-    }
-    return last;
-}
-
-// x, y, z of the console's last send to a track: " dtrack T in T x X y Y z Z".
-std::optional<std::array<float, 3>> consoleSent(Program& console, int track) {
-    std::optional<std::array<float, 3>> last;
-    const std::string start = " dtrack " + std::to_string(track) + " in ";
-    for (const std::string& line : console.out()) {
-        if (line.rfind(start, 0) != 0) continue;
-        std::istringstream in(line);
-        std::string word;
-        std::array<float, 3> v{};
-        for (int i = 0; in >> word;)
-            if ((word == "x" || word == "y" || word == "z") && i < 3)
-                in >> v[static_cast<std::size_t>(i++)];
-        last = v;
-    }
-    return last;
-}
-
 bool near(const std::optional<std::array<float, 3>>& a, const std::array<float, 3>& b) {
     constexpr float tolerance = 1e-3f;
     return a && std::abs((*a)[0] - b[0]) < tolerance && std::abs((*a)[1] - b[1]) < tolerance &&
            std::abs((*a)[2] - b[2]) < tolerance;
 }
 
-class GuidePath : public ::testing::Test {
+class GuidePath : public InstalledPackage {
   protected:
     void SetUp() override {
-        const char* deb = std::getenv("ORVILO_PACKAGE");
-        if (!deb || !*deb) GTEST_SKIP() << "ORVILO_PACKAGE names no package";
-        if (::getuid() != 0) GTEST_SKIP() << "installing a package needs root";
-        debFile = deb;
-        run("/usr/bin/dpkg", {"--purge", package});
+        InstalledPackage::SetUp();
+        if (IsSkipped()) return;
         fs::create_directories(home);
         // The DAW was opened once by hand before: its window left this behind.
         fs::create_directories(home + "/.config/ardour7");
@@ -121,14 +75,10 @@ class GuidePath : public ::testing::Test {
                           "/../shared/fixtures/ardour7-config-after-gui.xml",
                       home + "/.config/ardour7/config");
     }
-    void TearDown() override {
-        if (!debFile.empty()) run("/usr/bin/dpkg", {"--purge", package});
-    }
     // A new account's environment: its own home, no settings of the tests'.
     std::vector<std::string> user() const {
         return {"HOME=" + home, "XDG_CONFIG_HOME", "TMPDIR=" + tmp.path()};
     }
-    std::string debFile;
     TempDir tmp{"orvilo-guide"};
     const std::string home = tmp / "home";
 };
@@ -136,7 +86,7 @@ class GuidePath : public ::testing::Test {
 TEST_F(GuidePath, ANewUserFromThePackageMovesTheDawsPlugIn) {
     Desktop screen;
     ASSERT_TRUE(screen.ok());
-    const Finished installed = run("/usr/bin/dpkg", {"-i", debFile});
+    const Finished installed = install();
     ASSERT_EQ(installed.status, 0) << installed.output;
 
     // 2. The editor: a plane, four speakers, a name, saved; 3. the plug-in.

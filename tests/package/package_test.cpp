@@ -5,6 +5,7 @@
 
 #include "common/spawn.h"
 #include "tests/e2e/harness.h"
+#include "tests/package/installed_package.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,16 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* package = "orvilo";
-
-Finished run(const std::string& program, const std::vector<std::string>& args) {
-    const auto done = runToEnd(program, args);
-    return done ? *done : Finished{127, program + " did not start"};
-}
-
 std::vector<std::string> installedFiles() {
     std::vector<std::string> files;
-    std::istringstream lines(run("/usr/bin/dpkg", {"-L", package}).output);
+    std::istringstream lines(runTool("/usr/bin/dpkg", {"-L", packageName}).output);
     for (std::string line; std::getline(lines, line);)
         if (fs::is_regular_file(line) || fs::is_symlink(line)) files.push_back(line);
     return files;
@@ -83,7 +77,7 @@ void checkCopyright(const std::string& text) {
     ASSERT_GE(ps.size(), 2u) << text;
     EXPECT_EQ(field(ps[0], "Format"),
               "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/");
-    EXPECT_EQ(field(ps[0], "Upstream-Name"), package);
+    EXPECT_EQ(field(ps[0], "Upstream-Name"), packageName);
     std::set<std::string> named, given;
     bool all = false;
     for (const std::string& p : ps) {
@@ -115,18 +109,8 @@ std::vector<std::string> pictureLinks(const std::string& guide) {
     return links;
 }
 
-class Package : public ::testing::Test {
+class Package : public InstalledPackage {
   protected:
-    void SetUp() override {
-        const char* deb = std::getenv("ORVILO_PACKAGE");
-        if (!deb || !*deb) GTEST_SKIP() << "ORVILO_PACKAGE names no package";
-        if (::getuid() != 0) GTEST_SKIP() << "installing a package needs root";
-        debFile = deb;
-        run("/usr/bin/dpkg", {"--purge", package}); // an earlier run's, if any
-    }
-    void TearDown() override {
-        if (!debFile.empty()) run("/usr/bin/dpkg", {"--purge", package});
-    }
     // Started as the menu or a terminal starts it: by name, without arguments.
     void startsAndShows(const std::string& command, const char* title) {
         SCOPED_TRACE(command);
@@ -136,14 +120,13 @@ class Package : public ::testing::Test {
         screen.close(*w);
         EXPECT_EQ(p.waitExit(), 0) << p.err();
     }
-    std::string debFile;
     Desktop screen;
     Installation home; // for its private home only
 };
 
 TEST_F(Package, InstallsStartsFromThePathAndTheMenuValidatesAndLeavesNothingBehind) {
     ASSERT_TRUE(screen.ok());
-    const Finished installed = run("/usr/bin/dpkg", {"-i", debFile});
+    const Finished installed = install();
     ASSERT_EQ(installed.status, 0) << installed.output;
     const std::vector<std::string> files = installedFiles();
     ASSERT_FALSE(files.empty());
@@ -154,12 +137,12 @@ TEST_F(Package, InstallsStartsFromThePathAndTheMenuValidatesAndLeavesNothingBehi
         EXPECT_TRUE(fs::exists(std::string("/usr/share/man/man1/") + page)) << page;
     for (const char* id : {"org.orvilo.orvilo", "org.orvilo.quenlay"}) {
         const std::string entry = std::string("/usr/share/applications/") + id + ".desktop";
-        const Finished desktop = run("/usr/bin/desktop-file-validate", {entry});
+        const Finished desktop = runTool("/usr/bin/desktop-file-validate", {entry});
         EXPECT_EQ(desktop.status, 0) << desktop.output;
         EXPECT_EQ(desktop.output, "");
-        const Finished meta = run("/usr/bin/appstreamcli",
-                                  {"validate", "--no-net", "--pedantic",
-                                   std::string("/usr/share/metainfo/") + id + ".metainfo.xml"});
+        const Finished meta = runTool("/usr/bin/appstreamcli",
+                                      {"validate", "--no-net", "--pedantic",
+                                       std::string("/usr/share/metainfo/") + id + ".metainfo.xml"});
         EXPECT_EQ(meta.status, 0) << meta.output;
         EXPECT_EQ(meta.output.find("P:"), std::string::npos) << meta.output;
         for (const char* size : {"scalable/apps/", "48x48/apps/", "256x256/apps/"})
@@ -192,7 +175,7 @@ TEST_F(Package, InstallsStartsFromThePathAndTheMenuValidatesAndLeavesNothingBehi
     startsAndShows(execLine("/usr/share/applications/org.orvilo.orvilo.desktop"), "Vue de dessus");
     startsAndShows(execLine("/usr/share/applications/org.orvilo.quenlay.desktop"), "Espace");
 
-    const Finished removed = run("/usr/bin/dpkg", {"--purge", package});
+    const Finished removed = runTool("/usr/bin/dpkg", {"--purge", packageName});
     ASSERT_EQ(removed.status, 0) << removed.output;
     for (const std::string& file : files)
         EXPECT_FALSE(fs::exists(file)) << file;

@@ -1,0 +1,48 @@
+#pragma once
+// What the console and the DAW's watching script print, read back: the
+// positions a track's plug-in holds and the console last sent.
+
+#include "tests/e2e/harness.h"
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string> splitFields(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, sep);)
+        out.push_back(f);
+    return out;
+}
+
+// The last X, Y, Z the DAW reported for a track ("params|TRACK|X|Y|Z",
+// tests/daw/watch_session.lua).
+inline std::optional<std::array<float, 3>> dawParams(Program& daw, const std::string& track) {
+    std::optional<std::array<float, 3>> last;
+    for (const std::string& line : daw.out()) {
+        const auto f = splitFields(line, '|');
+        if (f.size() == 5 && f[0] == "params" && f[1] == track)
+            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
+    }
+    return last;
+}
+
+// x, y, z of the console's last trace for a track: " dtrack T in T x X y Y z Z".
+inline std::optional<std::array<float, 3>> consoleSent(Program& console, int track) {
+    std::optional<std::array<float, 3>> last;
+    const std::string start = " dtrack " + std::to_string(track) + " in ";
+    for (const std::string& line : console.out()) {
+        if (line.rfind(start, 0) != 0) continue;
+        std::istringstream in(line);
+        std::string word;
+        std::array<float, 3> v{};
+        for (int i = 0; in >> word;)
+            if ((word == "x" || word == "y" || word == "z") && i < 3)
+                in >> v[static_cast<std::size_t>(i++)];
+        last = v;
+    }
+    return last;
+}
