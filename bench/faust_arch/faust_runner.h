@@ -23,6 +23,10 @@ namespace faustrun {
 inline const std::string architecture = ORVILO_SOURCE_DIR "/bench/faust_arch/matrix_runner.cpp";
 inline const std::string faustCompiler = "faust";
 inline const std::string cxxCompiler = "c++";
+// What buildPlugin.sh passes to faust2lv2, and the optimisation faust2lv2
+// compiles with: the runner times the plug-in the DAW loads.
+inline const std::vector<std::string> pluginFaustOptions = {"-mcd", "0"};
+inline const std::string pluginOptimisation = "-O3";
 
 // The runner's scratch directory, removed at the end.
 class ScratchDir : public TempDir {
@@ -83,9 +87,13 @@ inline Step compileDsp(const ScratchDir& dir, const std::string& dspFile) {
 inline Step buildRunner(const ScratchDir& dir, const std::string& dspFile,
                         const std::string& name) {
     const std::string cpp = dir / (name + ".cpp");
-    Step step = run({faustCompiler, "-a", architecture, "-o", cpp, dspFile}, dir / "faust.log");
+    std::vector<std::string> faust{faustCompiler, "-a", architecture};
+    faust.insert(faust.end(), pluginFaustOptions.begin(), pluginFaustOptions.end());
+    faust.insert(faust.end(), {"-o", cpp, dspFile});
+    Step step = run(faust, dir / "faust.log");
     if (!step.ok) return step;
-    return run({cxxCompiler, "-std=c++17", "-O2", "-o", dir / name, cpp}, dir / "cxx.log");
+    return run({cxxCompiler, "-std=c++17", pluginOptimisation, "-o", dir / name, cpp},
+               dir / "cxx.log");
 }
 
 struct Report {
