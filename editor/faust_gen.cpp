@@ -60,6 +60,11 @@ constexpr const char* rendererPerInput[][2] = {
     {freeverbLine, "freeverb(in) = ba.bypass1(fvbp,freeverbMono(in));"},
 };
 
+// The longest delay, 5 s at 96 kHz, fits in 2^19 samples; FAUST gives the
+// line the next power of two above N, so N = 2^19 would take twice the memory
+// (4 MB per source) for nothing.
+constexpr const char* delaySizeLine = "N = int(2^19)-1;";
+
 // The gain line divides by the speaker's distance from the centre, floored so
 // that a speaker at the centre compiles; the delay is converted to samples as
 // a whole, so it runs from maxtime at the centre to 0 at distance 1.
@@ -89,7 +94,7 @@ constexpr const char* body[] = {
     "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
     "no effect]\")));",
     voiceLine,
-    "N = int(2^19);",
+    delaySizeLine,
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;",
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);",
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;",

@@ -45,7 +45,7 @@ const std::string body =
     "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
     "no effect]\")));\n"
     "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));\n"
-    "N = int(2^19);\n"
+    "N = int(2^19)-1;\n"
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;\n"
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);\n"
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;\n"
