@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -164,16 +165,17 @@ int digitsOf(int n) {
     return static_cast<int>(std::to_string(n).size());
 }
 
-// Input k's sliders. The plug-in lists its controls sorted by label, order
-// key included; fixed-width keys that start with 0 put them before the
+// Every input's sliders. The plug-in lists its controls sorted by label,
+// order key included; fixed-width keys that start with 0 put them before the
 // shared controls' groups, as X, Y, Z of input 1, then of input 2, and so on.
 void writePositionSliders(std::ostream& out, int inputs) {
     constexpr int minLabelDigits = 2;
+    constexpr char axes[] = {'X', 'Y', 'Z'};
     const int labelDigits = std::max(minLabelDigits, digitsOf(inputs));
-    const int keyDigits = digitsOf(3 * inputs) + 1;
+    const int keyDigits = digitsOf(static_cast<int>(std::size(axes)) * inputs) + 1;
     int key = 0;
     for (int k = 1; k <= inputs; ++k)
-        for (const char axis : {'X', 'Y', 'Z'}) {
+        for (const char axis : axes) {
             out << static_cast<char>(std::tolower(axis)) << '(' << k << ") = hslider(\"/["
                 << std::setfill('0') << std::setw(keyDigits) << ++key << ']' << axis
                 << std::setw(labelDigits) << k << std::setfill(' ') << "\",0,-1,1,0.01);\n";
