@@ -1,5 +1,10 @@
-// How many times faster than real time (48 kHz) one instance of the generated
-// plug-in runs, for 8, 32 and 64 speakers.
+// How many times faster than real time (48 kHz, processor time) one instance
+// of the generated plug-in runs: the one-input plug-in for 8, 32 and 64
+// speakers as FAUST built it by default and as the plug-in is built now, the
+// renderer of 32 sources on 64 speakers, and beside each the arithmetic floor
+// of its gains (each gain smoothed and applied, every sample).
+//
+//   bench_editor_faust [SECONDS]
 
 #include "bench/faust_arch/faust_runner.h"
 #include "editor/faust_gen.h"
@@ -7,15 +12,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
 constexpr int speakerCounts[] = {8, 32, 64};
-constexpr double audioSeconds = 10;
-constexpr int runs = 3; // the best run: other load on the machine only slows it
+constexpr int rendererInputs = 32;
+constexpr int rendererSpeakers = 64;
+constexpr double defaultSeconds = 10;
+constexpr int runs = 5; // the best run: other load on the machine only slows it
 constexpr int ringSize = 8;
 constexpr float ringRadius = 0.9f;
 constexpr float pi = 3.14159265f;
+constexpr double sampleRate = 48000;
 
 // Rings of eight speakers, one plane per ring from the floor up.
 std::vector<nSpeaker> rings(int count) {
@@ -32,33 +42,87 @@ std::vector<nSpeaker> rings(int count) {
     return table;
 }
 
+double best(const std::function<std::optional<double>()>& run) {
+    double speed = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::optional<double> s = run();
+        if (!s) return 0;
+        speed = std::max(speed, *s);
+    }
+    return speed;
+}
+
+// The best speed of a plug-in text built with those FAUST options; 0 on failure.
+double pluginSpeed(const faustrun::ScratchDir& dir, const std::string& name,
+                   const std::string& text, const std::vector<std::string>& options,
+                   const std::vector<std::string>& settings, double seconds) {
+    const std::string dsp = dir / (name + ".dsp");
+    if (!faustrun::writeFile(dsp, text)) return 0;
+    const faustrun::Step built = faustrun::buildRunner(dir, dsp, name, options);
+    if (!built.ok) {
+        std::fprintf(stderr, "%s: build failed, %s\n", name.c_str(), built.output.c_str());
+        return 0;
+    }
+    return best([&]() -> std::optional<double> {
+        const auto report = faustrun::runRunner(dir, name, seconds, settings);
+        if (!report) return std::nullopt;
+        return report->speed;
+    });
+}
+
+double floorSpeed(const faustrun::ScratchDir& dir, int n, int m, double seconds) {
+    return best([&] { return faustrun::runFloor(dir, "floor", seconds, n, m); });
+}
+
+// Nanoseconds per sample for each gain of n sources on m outputs.
+double nsPerGain(double speed, int n, int m) {
+    return 1e9 / (speed * sampleRate * n * m);
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : defaultSeconds;
     faustrun::ScratchDir dir;
-    if (!dir.ok()) {
-        std::fprintf(stderr, "no scratch directory\n");
+    if (!dir.ok() || !faustrun::buildFloor(dir, "floor").ok) {
+        std::fprintf(stderr, "no scratch directory or no floor program\n");
         return 1;
     }
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    const std::vector<std::string> somewhere = {"X1=0.3", "Y1=-0.2", "Z1=0.5"};
+    std::printf("%-22s %10s %10s %10s %14s\n", "x real time", "former", "now", "floor",
+                "now / floor");
     for (const int count : speakerCounts) {
         const std::string name = "matrix" + std::to_string(count);
-        const std::string dsp = dir / (name + ".dsp");
-        if (!faustrun::writeFile(dsp, *faustSource(name, rings(count)))) return 1;
-        const faustrun::Step built = faustrun::buildRunner(dir, dsp, name);
-        if (!built.ok) {
-            std::fprintf(stderr, "%d speakers: build failed, %s\n", count, built.output.c_str());
-            return 1;
-        }
-        double best = 0;
-        for (int run = 0; run < runs; ++run) {
-            const auto report = faustrun::runRunner(dir, name, audioSeconds, {});
-            if (!report) {
-                std::fprintf(stderr, "%d speakers: run failed\n", count);
-                return 1;
-            }
-            best = std::max(best, report->speed);
-        }
-        std::printf("%2d speakers: %.1f times faster than real time at 48 kHz\n", count, best);
+        const std::string text = *faustSource(name, rings(count));
+        const double former = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
+        const double now =
+            pluginSpeed(dir, name, text, faustrun::pluginFaustOptions, somewhere, seconds);
+        const double floor = floorSpeed(dir, 1, count, seconds);
+        if (former == 0 || now == 0 || floor == 0) return 1;
+        std::printf("1 x %-18d %10.1f %10.1f %10.1f %14.1f\n", count, former, now, floor,
+                    floor / now);
     }
+
+    std::vector<std::string> positions;
+    for (int k = 1; k <= rendererInputs; ++k) {
+        char label[3][16];
+        for (int axis = 0; axis < 3; ++axis)
+            std::snprintf(label[axis], sizeof label[axis], "%c%02d=%.2f", "XYZ"[axis], k,
+                          0.9 * std::sin(k + 2.1 * axis));
+        positions.insert(positions.end(), {label[0], label[1], label[2]});
+    }
+    const std::string text = *rendererSource("renderer", rings(rendererSpeakers), rendererInputs);
+    const double renderer =
+        pluginSpeed(dir, "renderer", text, faustrun::pluginFaustOptions, positions, seconds / 4);
+    const double floor = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4);
+    if (renderer == 0 || floor == 0) return 1;
+    std::printf("%d x %-17d %10s %10.1f %10.1f %14.1f\n", rendererInputs, rendererSpeakers, "-",
+                renderer, floor, floor / renderer);
+    std::printf("ns a gain and a sample: renderer %.3f, floor %.3f\n",
+                nsPerGain(renderer, rendererInputs, rendererSpeakers),
+                nsPerGain(floor, rendererInputs, rendererSpeakers));
     return 0;
 }

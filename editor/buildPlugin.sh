@@ -3,6 +3,9 @@
 # installs it into HOME/.lv2/, where the DAW finds it on its next scan.
 #   buildPlugin.sh NAME [HOME_DIR]     HOME_DIR defaults to $HOME
 #   buildPlugin.sh --names NAME        prints the bundle's name and the URI
+# With --inputs N first, the same for NAME's renderer of N sources, from
+# HOME/orvilo/DSP/inputsN/NAME.dsp: its bundle is orviloNin_..., which no
+# one-input plug-in's name can be.
 # The last line printed says what happened; the exit status is 0 only when
 # the plug-in is installed.
 set -u
@@ -10,6 +13,9 @@ export LC_ALL=C
 
 readonly uriPrefix=urn:orvilo:layout
 readonly maxStem=64
+# Recursions kept in two-sample rings instead of copied along every sample:
+# the same arithmetic, a third less time per sample with many outputs.
+readonly faustOptions=(-mcd 0)
 
 say_failure() {
     echo "Échec : $*" >&2
@@ -26,8 +32,17 @@ bundle_name() {
         sum=$(printf '%s' "$1" | cksum)
         stem="${stem:0:$maxStem}_$(printf '%08x' "${sum%% *}")"
     fi
-    printf 'orvilo_%s' "$stem"
+    printf 'orvilo%s_%s' "$inputsTag" "$stem"
 }
+
+inputsTag=
+dspDir=
+if [ "${1:-}" = --inputs ]; then
+    [[ ${2:-} =~ ^[1-9][0-9]{0,3}$ ]] || { echo "usage: $0 --inputs N ..." >&2; exit 2; }
+    inputsTag="$2in"
+    dspDir="/inputs$2"
+    shift 2
+fi
 
 if [ "${1:-}" = --names ]; then
     [ $# -eq 2 ] && [ -n "$2" ] || { echo "usage: $0 --names NAME" >&2; exit 2; }
@@ -40,7 +55,7 @@ fi
 name=$1
 home=${2:-${HOME:-}}
 [ -n "$home" ] || say_failure "pas de dossier personnel"
-dsp="$home/orvilo/DSP/$name.dsp"
+dsp="$home/orvilo/DSP$dspDir/$name.dsp"
 [ -f "$dsp" ] || say_failure "source FAUST introuvable : $dsp"
 
 missing=()
@@ -82,7 +97,8 @@ chmod +x "$work/bin/mktemp"
 
 echo "Construction du greffon $class"
 cp "$dsp" "$work/src/$class.dsp" || say_failure "copie de $dsp impossible"
-if ! (cd "$work/src" && PATH="$work/bin:$PATH" faust2lv2 -uri-prefix "$uriPrefix" "$class.dsp") \
+if ! (cd "$work/src" && PATH="$work/bin:$PATH" faust2lv2 -uri-prefix "$uriPrefix" "${faustOptions[@]}" \
+    "$class.dsp") \
     >"$work/log" 2>&1; then
     cat "$work/log" >&2
     first=$(grep -m1 -i -E 'error|erreur' "$work/log" || tail -n1 "$work/log")

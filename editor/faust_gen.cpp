@@ -4,9 +4,12 @@
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -15,14 +18,53 @@ namespace {
 constexpr const char* dspExtension = ".dsp";
 constexpr int decimals = 3;
 
+constexpr const char* matrixHead =
+    "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
+    "par(out, M, _)";
+
 constexpr const char* header[] = {
     "declare version     \"1.0\";",
     "declare author      \"T.Morvanet\";",
     "import(\"stdfaust.lib\");",
-    "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
-    "par(out, M, _)",
+    matrixHead,
     "with {",
 };
+
+// Lines of the one-input plug-in that the renderer writes per input.
+constexpr const char* xLine = "x(i) = hslider(\"/X%i\",0,-1,1,0.01);";
+constexpr const char* yLine = "y(i) = hslider(\"/Y%i\",0,-1,1,0.01);";
+constexpr const char* zLine = "z(i) = hslider(\"/Z%i\",0,-1,1,0.01);";
+constexpr const char* voiceLine =
+    "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));";
+constexpr const char* dtimeLine = "dtime = (maxtime-(maxtime*min(1,cdistance(1))))*ma.SR/1000.0;";
+constexpr const char* delayLine = "delay = ba.bypass1(cbp,voice);";
+constexpr const char* wetLine = "g=1-((1/1.73205)*min(1.73205,cdistance(1)));";
+constexpr const char* freeverbMonoLine =
+    "freeverbMono=_<: (*(g)*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
+    "spatSpread)),*(1-g):> _;";
+constexpr const char* freeverbLine = "freeverb(in) = ba.bypass1(fvbp,freeverbMono);";
+
+// The renderer: each input has the chain of the one-input plug-in, at its
+// own position, and the outputs sum every input's share.
+constexpr const char* rendererHead =
+    "Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1)<: par(out, M, "
+    "*(Fader(in+1,out): si.smoo))) :> par(out, M, _)";
+constexpr const char* rendererPerInput[][2] = {
+    {voiceLine,
+     "voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ *(fback)));"},
+    {dtimeLine, "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;"},
+    {delayLine, "delay(in) = ba.bypass1(cbp,voice(in));"},
+    {wetLine, "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in)));"},
+    {freeverbMonoLine,
+     "freeverbMono(in)=_<: (*(g(in))*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
+     "spatSpread)),*(1-g(in)):> _;"},
+    {freeverbLine, "freeverb(in) = ba.bypass1(fvbp,freeverbMono(in));"},
+};
+
+// The longest delay, 5 s at 96 kHz, fits in 2^19 samples; FAUST gives the
+// line the next power of two above N, so N = 2^19 would take twice the memory
+// (4 MB per source) for nothing.
+constexpr const char* delaySizeLine = "N = int(2^19)-1;";
 
 // The gain line divides by the speaker's distance from the centre, floored so
 // that a speaker at the centre compiles; the delay is converted to samples as
@@ -31,9 +73,9 @@ constexpr const char* body[] = {
     "dtencGen(in, out) = sqrt(pow(tabSpeakerX(out)-x(in),2) + pow(tabSpeakerY(out)-y(in),2) + "
     "pow(tabSpeakerZ(out)-z(in),2));",
     "dgain(in, out) = ba.db2linear((-50/max(tabSpeakerD(out),0.001))*dtencGen(in,out));",
-    "x(i) = hslider(\"/X%i\",0,-1,1,0.01);",
-    "y(i) = hslider(\"/Y%i\",0,-1,1,0.01);",
-    "z(i) = hslider(\"/Z%i\",0,-1,1,0.01);",
+    xLine,
+    yLine,
+    zLine,
     "Fader(in,out)= vgroup(\"[1]Input %2in\",dgain(in,out));",
     "cdistance(in)=sqrt(pow(0-x(in),2) + pow(0-y(in),2) + pow(0-z(in),2));",
     "paramDistance(x)=hgroup(\"[2]Distance\",x);",
@@ -52,13 +94,13 @@ constexpr const char* body[] = {
     "delay_group(x) = paramDistance(vgroup(\"[2]DELAY\", x));",
     "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
     "no effect]\")));",
-    "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));",
-    "N = int(2^19);",
+    voiceLine,
+    delaySizeLine,
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;",
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);",
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;",
-    "dtime = (maxtime-(maxtime*min(1,cdistance(1))))*ma.SR/1000.0;",
-    "delay = ba.bypass1(cbp,voice);",
+    dtimeLine,
+    delayLine,
     "//-----------------------------------------------------------",
     "//                 Freeverb",
     "//-----------------------------------------------------------",
@@ -68,9 +110,8 @@ constexpr const char* body[] = {
     "scaledamp   = 0.4;",
     "fixedgain   = 0.1;",
     "origSR = 48000;",
-    "g=1-((1/1.73205)*min(1.73205,cdistance(1)));",
-    "freeverbMono=_<: (*(g)*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
-    "spatSpread)),*(1-g):> _;",
+    wetLine,
+    freeverbMonoLine,
     "parameters(x) = paramDistance(hgroup(\"[3]Freeverb\",x));",
     "knobGroup(x) = parameters(vgroup(\"[1]\",x));",
     "fvbp = knobGroup(checkbox(\"[0] Bypass\t[tooltip: When this is checked, the freeverb\thas no "
@@ -82,7 +123,7 @@ constexpr const char* body[] = {
     "offsetroom);",
     "spatSpread = knobGroup(vslider(\"[3] Stereo Spread [style: knob] [tooltip: Spatial spread "
     "between 0 and 1 with 1 for maximum spread.]\",0.5,0,1,0.01)*46*ma.SR/origSR: int);",
-    "freeverb(in) = ba.bypass1(fvbp,freeverbMono);",
+    freeverbLine,
     "};",
 };
 
@@ -91,16 +132,17 @@ constexpr const char* noOutputMessage =
 
 } // namespace
 
-std::optional<std::string> faustSource(const std::string& name,
-                                       const std::vector<nSpeaker>& table) {
+namespace {
+
+std::ostringstream textStream() {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << std::fixed << std::setprecision(decimals);
-    out << "declare name        \"" << pluginDisplayName(name)
-        << "\"; // modifier le nom de votre greffon\n";
-    for (const char* line : header)
-        out << line << '\n';
+    return out;
+}
 
+// The speakers' lines; how many take part.
+int writeSpeakers(std::ostream& out, const std::vector<nSpeaker>& table) {
     int k = 0; // counts only the speakers that take part
     for (const nSpeaker& s : table) {
         if (s.sortie == 0) continue;
@@ -116,6 +158,46 @@ std::optional<std::string> faustSource(const std::string& name,
             << "tabSpeakerD(" << k << ")=" << static_cast<double>(distance) << ";\n";
         ++k;
     }
+    return k;
+}
+
+int digitsOf(int n) {
+    return static_cast<int>(std::to_string(n).size());
+}
+
+// Every input's sliders. The plug-in lists its controls sorted by label,
+// order key included; fixed-width keys that start with 0 put them before the
+// shared controls' groups, as X, Y, Z of input 1, then of input 2, and so on.
+void writePositionSliders(std::ostream& out, int inputs) {
+    constexpr int minLabelDigits = 2;
+    constexpr char axes[] = {'X', 'Y', 'Z'};
+    const int labelDigits = std::max(minLabelDigits, digitsOf(inputs));
+    const int keyDigits = digitsOf(static_cast<int>(std::size(axes)) * inputs) + 1;
+    int key = 0;
+    for (int k = 1; k <= inputs; ++k)
+        for (const char axis : axes) {
+            out << static_cast<char>(std::tolower(axis)) << '(' << k << ") = hslider(\"/["
+                << std::setfill('0') << std::setw(keyDigits) << ++key << ']' << axis
+                << std::setw(labelDigits) << k << std::setfill(' ') << "\",0,-1,1,0.01);\n";
+        }
+}
+
+const char* rendererLine(const char* line) {
+    for (const auto& pair : rendererPerInput)
+        if (line == pair[0]) return pair[1];
+    return line;
+}
+
+} // namespace
+
+std::optional<std::string> faustSource(const std::string& name,
+                                       const std::vector<nSpeaker>& table) {
+    std::ostringstream out = textStream();
+    out << "declare name        \"" << pluginDisplayName(name)
+        << "\"; // modifier le nom de votre greffon\n";
+    for (const char* line : header)
+        out << line << '\n';
+    const int k = writeSpeakers(out, table);
     if (k == 0) return std::nullopt;
 
     for (const char* line : body)
@@ -126,8 +208,31 @@ std::optional<std::string> faustSource(const std::string& name,
     return out.str();
 }
 
+std::optional<std::string> rendererSource(const std::string& name,
+                                          const std::vector<nSpeaker>& table, int inputs) {
+    if (inputs < 1) return std::nullopt;
+    std::ostringstream out = textStream();
+    out << "declare name        \"" << rendererDisplayName(name, inputs) << "\";\n";
+    for (const char* line : header)
+        out << (line == matrixHead ? rendererHead : line) << '\n';
+    const int k = writeSpeakers(out, table);
+    if (k == 0) return std::nullopt;
+
+    for (const char* line : body) {
+        if (line == xLine) writePositionSliders(out, inputs);
+        if (line == xLine || line == yLine || line == zLine) continue;
+        out << rendererLine(line) << '\n';
+    }
+    out << "process = Renderer(" << inputs << ',' << k << "); // entrées, sorties\n\n";
+    return out.str();
+}
+
 std::string pluginDisplayName(const std::string& name) {
     return "voxWeaver" + name;
+}
+
+std::string rendererDisplayName(const std::string& name, int inputs) {
+    return pluginDisplayName(name) + "_" + std::to_string(inputs) + "in";
 }
 
 bool saveDSP() {

@@ -21,8 +21,13 @@
 namespace faustrun {
 
 inline const std::string architecture = ORVILO_SOURCE_DIR "/bench/faust_arch/matrix_runner.cpp";
+inline const std::string floorSource = ORVILO_SOURCE_DIR "/bench/faust_arch/floor_runner.cpp";
 inline const std::string faustCompiler = "faust";
 inline const std::string cxxCompiler = "c++";
+// What buildPlugin.sh passes to faust2lv2, and the optimisation faust2lv2
+// compiles with: the runner times the plug-in the DAW loads.
+inline const std::vector<std::string> pluginFaustOptions = {"-mcd", "0"};
+inline const std::string pluginOptimisation = "-O3";
 
 // The runner's scratch directory, removed at the end.
 class ScratchDir : public TempDir {
@@ -79,13 +84,39 @@ inline Step compileDsp(const ScratchDir& dir, const std::string& dspFile) {
     return run({faustCompiler, "-o", dir / "plain.cpp", dspFile}, dir / "faust.log");
 }
 
-// dspFile built into the program dir/name, the runner around the plug-in.
-inline Step buildRunner(const ScratchDir& dir, const std::string& dspFile,
-                        const std::string& name) {
+// dspFile built into the program dir/name, the runner around the plug-in,
+// with FAUST's options as the plug-in is built or others.
+inline Step buildRunner(const ScratchDir& dir, const std::string& dspFile, const std::string& name,
+                        const std::vector<std::string>& faustOptions = pluginFaustOptions) {
     const std::string cpp = dir / (name + ".cpp");
-    Step step = run({faustCompiler, "-a", architecture, "-o", cpp, dspFile}, dir / "faust.log");
+    std::vector<std::string> faust{faustCompiler, "-a", architecture};
+    faust.insert(faust.end(), faustOptions.begin(), faustOptions.end());
+    faust.insert(faust.end(), {"-o", cpp, dspFile});
+    Step step = run(faust, dir / "faust.log");
     if (!step.ok) return step;
-    return run({cxxCompiler, "-std=c++17", "-O2", "-o", dir / name, cpp}, dir / "cxx.log");
+    return run({cxxCompiler, "-std=c++17", pluginOptimisation, "-o", dir / name, cpp},
+               dir / "cxx.log");
+}
+
+// The floor program, dir/name, built as the plug-in is.
+inline Step buildFloor(const ScratchDir& dir, const std::string& name) {
+    return run({cxxCompiler, "-std=c++17", pluginOptimisation, "-o", dir / name, floorSource},
+               dir / "cxx.log");
+}
+
+// Its speed for n sources and m outputs, or nothing when it fails.
+inline std::optional<double> runFloor(const ScratchDir& dir, const std::string& name,
+                                      double seconds, int n, int m) {
+    const std::string log = dir / (name + ".out");
+    if (runProgram({dir / name, std::to_string(seconds), std::to_string(n), std::to_string(m)},
+                   log) != 0)
+        return std::nullopt;
+    std::istringstream out(readFile(log));
+    for (std::string word; out >> word;) {
+        double speed = 0;
+        if (word == "speed" && out >> speed) return speed;
+    }
+    return std::nullopt;
 }
 
 struct Report {

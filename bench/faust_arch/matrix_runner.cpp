@@ -6,9 +6,11 @@
 //
 // sets each control whose label is LABEL (for instance X1=0.5), runs SECONDS of
 // audio at 48 kHz, then prints "outputs M", one "level K DB" per output (RMS of
-// the second half, in dB) and "speed F" (audio seconds per second of compute()).
+// the second half, in dB) and "speed F" (audio seconds per second of compute(),
+// in the thread's processor time: other programs on the machine only slow the
+// clock on the wall). The noise goes to every input, or with input=K to input
+// K (from 1) only.
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #ifndef FAUSTFLOAT
@@ -74,6 +77,13 @@ class dsp {
     constexpr int sampleRate = 48000;
     constexpr int blockSize = 256;
     constexpr float noiseLevel = 0.5f;
+    constexpr const char* onlyInputLabel = "input";
+
+    double threadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    }
 
     // A fixed noise, the same on every run.
     struct Noise {
@@ -98,9 +108,14 @@ int main(int argc, char* argv[]) {
     plugin->init(sampleRate);
     UI ui;
     plugin->buildUserInterface(&ui);
+    int onlyInput = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string setting = argv[i];
         const auto equals = setting.find('=');
+        if (setting.substr(0, equals) == onlyInputLabel) {
+            onlyInput = std::atoi(setting.c_str() + equals + 1);
+            continue;
+        }
         const auto zone = ui.zones.find(setting.substr(0, equals));
         if (equals == std::string::npos || zone == ui.zones.end()) {
             std::fprintf(stderr, "no control %s\n", setting.c_str());
@@ -123,14 +138,14 @@ int main(int argc, char* argv[]) {
     std::vector<double> energy(outs, 0.0);
     long measured = 0;
     Noise noise;
-    std::chrono::steady_clock::duration busy{};
+    double busySeconds = 0;
     for (long block = 0; block < blocks; ++block) {
-        for (auto& b : inBuffers)
-            for (FAUSTFLOAT& s : b)
-                s = noise.next();
-        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < ins; ++k)
+            for (FAUSTFLOAT& s : inBuffers[k])
+                s = onlyInput == 0 || onlyInput == k + 1 ? noise.next() : 0.0f;
+        const double start = threadSeconds();
         plugin->compute(blockSize, inputs.data(), outputs.data());
-        busy += std::chrono::steady_clock::now() - start;
+        busySeconds += threadSeconds() - start;
         if (2 * block < blocks) continue; // let the delay, filters and smoothing settle
         for (int k = 0; k < outs; ++k)
             for (FAUSTFLOAT s : outBuffers[k])
@@ -143,7 +158,6 @@ int main(int argc, char* argv[]) {
         const double rms = measured > 0 ? std::sqrt(energy[k] / measured) : 0.0;
         std::printf("level %d %.6f\n", k, 20.0 * std::log10(rms > 0 ? rms : 1e-30));
     }
-    const double busySeconds = std::chrono::duration<double>(busy).count();
     const double audioSeconds = static_cast<double>(blocks) * blockSize / sampleRate;
     std::printf("speed %.3f\n", busySeconds > 0 ? audioSeconds / busySeconds : 0.0);
     return 0;

@@ -40,4 +40,18 @@ TEST(PluginNames, EveryLayoutNameGivesItsOwnStableIdentifier) {
     EXPECT_EQ(pluginNames("studio")->first, "orvilo_studio.lv2") << "a plain name stays readable";
 }
 
+// A layout's renderers, one per count of sources, share no name with each
+// other nor with any layout's one-input plug-in.
+TEST(PluginNames, ARenderersNameSaysItsInputsAndIsNoOneInputPlugInsName) {
+    const auto renderer = pluginNames("studio", 32);
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->first, "orvilo32in_studio.lv2");
+    EXPECT_EQ(renderer->second, "urn:orvilo:layout/orvilo32in_studio");
+    EXPECT_NE(pluginNames("studio", 3), renderer);
+    for (const char* layout : {"32in_studio", "studio", "32in"})
+        EXPECT_NE(pluginNames(layout)->first, renderer->first) << layout;
+    EXPECT_EQ(pluginNames("salle été", 2)->first,
+              "orvilo2in_" + pluginNames("salle été")->first.substr(7));
+}
+
 } // namespace

@@ -131,8 +131,11 @@ std::optional<std::vector<double>> levelsOf(const std::string& wav) {
 
 } // namespace
 
-std::optional<std::pair<std::string, std::string>> pluginNames(const std::string& name) {
-    const auto run = runToEnd(install + "/buildPlugin.sh", {"--names", name});
+std::optional<std::pair<std::string, std::string>> pluginNames(const std::string& name,
+                                                               int inputs) {
+    std::vector<std::string> args{"--names", name};
+    if (inputs > 0) args.insert(args.begin(), {"--inputs", std::to_string(inputs)});
+    const auto run = runToEnd(install + "/buildPlugin.sh", args);
     if (!run || run->status != 0) return std::nullopt;
     std::istringstream words(run->output);
     std::pair<std::string, std::string> names;
@@ -140,15 +143,20 @@ std::optional<std::pair<std::string, std::string>> pluginNames(const std::string
     return names;
 }
 
-std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
-                                        std::string& why) {
-    const auto text = faustSource(name, table);
-    const auto names = pluginNames(name);
+namespace {
+
+// The plug-in of a text, built once: inputs 0 for the layout's one-input
+// plug-in, else its renderer of that many sources.
+std::optional<BuiltPlugin> sharedBuild(const std::string& name,
+                                       const std::optional<std::string>& text, int inputs,
+                                       std::string& why) {
+    const auto names = pluginNames(name, inputs);
     if (!text || !names) {
         why = "no source or no names for " + name;
         return std::nullopt;
     }
-    const std::string key = hashHex(name + '\n' + *text + readAll(install + "/buildPlugin.sh"));
+    const std::string key = hashHex(name + '\n' + std::to_string(inputs) + '\n' + *text +
+                                    readAll(install + "/buildPlugin.sh"));
     const std::string home = cacheRoot + "/" + key;
     fs::create_directories(cacheRoot);
     const FileLock lock(home + ".lock");
@@ -157,15 +165,32 @@ std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vect
 
     std::error_code ec;
     fs::remove_all(home, ec);
-    fs::create_directories(home + "/orvilo/DSP");
-    std::ofstream(home + "/orvilo/DSP/" + name + ".dsp", std::ios::binary) << *text;
-    const auto run = runToEnd(install + "/buildPlugin.sh", {name, home});
+    const std::string dspDir =
+        home + "/orvilo/DSP" + (inputs > 0 ? "/inputs" + std::to_string(inputs) : "");
+    fs::create_directories(dspDir);
+    std::ofstream(dspDir + "/" + name + ".dsp", std::ios::binary) << *text;
+    std::vector<std::string> args{name, home};
+    if (inputs > 0) args.insert(args.begin(), {"--inputs", std::to_string(inputs)});
+    const auto run = runToEnd(install + "/buildPlugin.sh", args);
     if (!run || run->status != 0) {
         why = run ? run->output : "buildPlugin.sh did not start";
         return std::nullopt;
     }
     std::ofstream(home + "/built") << run->output;
     return plugin;
+}
+
+} // namespace
+
+std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
+                                        std::string& why) {
+    return sharedBuild(name, faustSource(name, table), 0, why);
+}
+
+std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
+                                          const std::vector<nSpeaker>& table, int inputs,
+                                          std::string& why) {
+    return sharedBuild(name, rendererSource(name, table, inputs), inputs, why);
 }
 
 std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin) {
@@ -200,26 +225,32 @@ std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin) {
     return ports;
 }
 
-std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,
-                                                float z, std::string& why) {
+std::optional<std::vector<double>>
+renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+             const std::string& inputPort, std::string& why) {
     const TempDir dir("orvilo-render");
     if (dir.path().empty()) return std::nullopt;
     const std::string in = dir / "in.wav", out = dir / "out.wav";
     std::ofstream(in, std::ios::binary) << toneWav();
-    const auto value = [](float v) {
-        std::ostringstream s;
-        s.imbue(std::locale::classic());
-        s.precision(9);
-        s << v;
-        return s.str();
-    };
-    const auto run =
-        runToEnd("/usr/bin/env", {"LV2_PATH=" + plugin.lv2Path, "lv2file", "-i", in, "-o", out,
-                                  "-p", "X1_0:" + value(x), "-p", "Y1_1:" + value(y), "-p",
-                                  "Z1_2:" + value(z), plugin.uri});
+    std::vector<std::string> args{"LV2_PATH=" + plugin.lv2Path, "lv2file", "-i", in, "-o", out};
+    if (!inputPort.empty()) args.insert(args.end(), {"-c", "1:" + inputPort});
+    for (const auto& [symbol, v] : controls) {
+        std::ostringstream value;
+        value.imbue(std::locale::classic());
+        value.precision(9);
+        value << v;
+        args.insert(args.end(), {"-p", symbol + ":" + value.str()});
+    }
+    args.push_back(plugin.uri);
+    const auto run = runToEnd("/usr/bin/env", args);
     const auto levels = levelsOf(readAll(out));
     if (!levels) why = run ? run->output : "lv2file did not start";
     return levels;
+}
+
+std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,
+                                                float z, std::string& why) {
+    return renderLevels(plugin, {{"X1_0", x}, {"Y1_1", y}, {"Z1_2", z}}, "", why);
 }
 
 PlugPoint plugPoint(const nSpeaker& s) {

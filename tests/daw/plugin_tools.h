@@ -21,8 +21,15 @@ struct BuiltPlugin {
 std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
                                         std::string& why);
 
-// "BUNDLE URI" as the script names NAME's plug-in.
-std::optional<std::pair<std::string, std::string>> pluginNames(const std::string& name);
+// NAME's renderer of `inputs` sources, built by buildPlugin.sh --inputs.
+std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
+                                          const std::vector<nSpeaker>& table, int inputs,
+                                          std::string& why);
+
+// "BUNDLE URI" as the script names NAME's plug-in, or with inputs its
+// renderer of that many sources.
+std::optional<std::pair<std::string, std::string>> pluginNames(const std::string& name,
+                                                               int inputs = 0);
 
 struct PortInfo {
     std::string symbol, name;
@@ -36,6 +43,11 @@ std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin);
 // steady mono tone, with X1, Y1, Z1 set; nothing when lv2file fails.
 std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,
                                                 float z, std::string& why);
+// The same with any controls set (port symbol, value) and the tone fed to
+// the audio input of that symbol, the plug-in's other inputs left silent.
+std::optional<std::vector<double>>
+renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+             const std::string& inputPort, std::string& why);
 
 // The plug-in's speakers in its own axes: X is the record's y, Y its height
 // turned downward as the console sends it, Z its x.

@@ -45,7 +45,7 @@ const std::string body =
     "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
     "no effect]\")));\n"
     "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));\n"
-    "N = int(2^19);\n"
+    "N = int(2^19)-1;\n"
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;\n"
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);\n"
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;\n"
@@ -263,6 +263,108 @@ TEST_F(Faust, ASourceOnSpeakerZeroIsLoudestThereAndFallsByFiftyDecibelsPerSpeake
         EXPECT_NEAR(dB[k] - dB[0], expected, 0.1) << "speaker " << k;
     }
     EXPECT_LT(dB[3] - dB[0], -200.0);
+}
+
+} // namespace
+
+namespace {
+
+// What the text holds from `from` up to the line that starts with `to`.
+std::string slice(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find("\n" + to, start);
+    if (start == std::string::npos || end == std::string::npos) return {};
+    return text.substr(start, end + 1 - start);
+}
+
+TEST_F(Faust, TheRendererHasTheSpeakersAndTheBodyOfTheOneInputPlugInWithEachInputsOwnChain) {
+    const auto one = faustSource("studio", small);
+    const auto three = rendererSource("studio", small, 3);
+    ASSERT_TRUE(one && three);
+    EXPECT_EQ(three->substr(0, three->find('\n') + 1),
+              "declare name        \"voxWeaverstudio_3in\";\n");
+    EXPECT_NE(three->find("Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1)<: "
+                          "par(out, M, *(Fader(in+1,out): si.smoo))) :> par(out, M, _)\nwith {\n" +
+                          smallSpeakers),
+              std::string::npos);
+    EXPECT_EQ(slice(*three, "dtencGen", "x(1)"), slice(*one, "dtencGen", "x(i)"));
+    EXPECT_EQ(slice(*three, "Fader(in,out)", "voice"), slice(*one, "Fader(in,out)", "voice"));
+    for (const char* perInput :
+         {"voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ "
+          "*(fback)));\n",
+          "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;\n",
+          "delay(in) = ba.bypass1(cbp,voice(in));\n",
+          "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in)));\n",
+          "freeverbMono(in)=_<: (*(g(in))*fixedgain :re.mono_freeverb(combfeed, allpassfeed, "
+          "damping, spatSpread)),*(1-g(in)):> _;\n",
+          "freeverb(in) = ba.bypass1(fvbp,freeverbMono(in));\n"})
+        EXPECT_NE(three->find(perInput), std::string::npos) << perInput;
+    EXPECT_EQ(three->find("cdistance(1)"), std::string::npos) << "no input borrows the first's";
+    const std::string tail = "process = Renderer(3,3); // entrées, sorties\n\n";
+    EXPECT_EQ(three->substr(three->size() - tail.size()), tail);
+}
+
+// The plug-in lists its controls by label, order key included: the keys
+// start with 0 and have one width, so that input 10 comes after input 9 and
+// every position before the shared controls' groups ("[2]Distance").
+TEST_F(Faust, EachInputsPositionIsLabelledSoThatTheControlsKeepTheInputsOrder) {
+    struct Case {
+        int inputs;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1,
+         {"x(1) = hslider(\"/[01]X01\",0,-1,1,0.01);\ny(1) = hslider(\"/[02]Y01\",0,-1,1,0.01);\n"
+          "z(1) = hslider(\"/[03]Z01\",0,-1,1,0.01);\nFader"}},
+        {3, {"z(3) = hslider(\"/[09]Z03\",0,-1,1,0.01);\nFader"}},
+        {12,
+         {"x(1) = hslider(\"/[001]X01\",", "z(3) = hslider(\"/[009]Z03\",",
+          "x(4) = hslider(\"/[010]X04\",", "z(12) = hslider(\"/[036]Z12\",0,-1,1,0.01);\nFader"}},
+        {100, {"x(9) = hslider(\"/[0025]X009\",", "z(100) = hslider(\"/[0300]Z100\","}},
+    };
+    for (const Case& c : cases) {
+        const auto text = rendererSource("studio", small, c.inputs);
+        ASSERT_TRUE(text);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(text->find(line), std::string::npos) << c.inputs << " inputs: " << line;
+        EXPECT_EQ(text->find("/X%i"), std::string::npos) << "no label left to FAUST's numbering";
+    }
+    EXPECT_FALSE(rendererSource("studio", small, 0));
+    EXPECT_FALSE(rendererSource("studio", {{0, 1, 0.5f, 0, 0}}, 2));
+}
+
+TEST_F(Faust, TheCompilerAcceptsTheRenderer) {
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_TRUE(faustrun::writeFile(dir / "renderer.dsp", *rendererSource("r", twoPlanes(8), 11)));
+    const faustrun::Step step = faustrun::compileDsp(dir, dir / "renderer.dsp");
+    EXPECT_TRUE(step.ok) << step.output;
+}
+
+// Input k of the renderer, alone and at a position, gives every output the
+// level the one-input plug-in gives at that position.
+TEST_F(Faust, EachRendererInputSoundsAsTheOneInputPlugInAtItsPosition) {
+    const std::vector<nSpeaker> table = twoPlanes(6);
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    ASSERT_TRUE(faustrun::writeFile(dir / "one.dsp", *faustSource("one", table)));
+    ASSERT_TRUE(faustrun::writeFile(dir / "three.dsp", *rendererSource("three", table, 3)));
+    for (const char* name : {"one", "three"}) {
+        const faustrun::Step built =
+            faustrun::buildRunner(dir, dir / (std::string(name) + ".dsp"), name);
+        ASSERT_TRUE(built.ok) << built.output;
+    }
+    const auto one = faustrun::runRunner(dir, "one", 2.0, {"X1=0.6", "Y1=-0.3", "Z1=0.2"});
+    ASSERT_TRUE(one);
+    // Input 2 alone; the others stand elsewhere, silent.
+    const auto three =
+        faustrun::runRunner(dir, "three", 2.0,
+                            {"input=2", "X01=-0.7", "Y01=0.5", "Z01=0.1", "X02=0.6", "Y02=-0.3",
+                             "Z02=0.2", "X03=0.1", "Y03=0.9", "Z03=-0.8"});
+    ASSERT_TRUE(three);
+    ASSERT_EQ(three->levels.size(), one->levels.size());
+    for (std::size_t k = 0; k < one->levels.size(); ++k)
+        EXPECT_NEAR(three->levels[k], one->levels[k], 0.01) << "output " << k;
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+// The renderer of N sources built with the real tools: its ports in the order
+// the parameters are numbered, and each input sounding as the layout's
+// one-input plug-in at the same position.
+
+#include "tests/daw/layouts.h"
+#include "tests/daw/plugin_tools.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int inputs = 3;
+
+class Renderer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        renderer = sharedRenderer("ring8", rings(8), inputs, why);
+        ASSERT_TRUE(renderer) << why;
+        single = sharedPlugin("ring8", rings(8), why);
+        ASSERT_TRUE(single) << why;
+    }
+    std::optional<BuiltPlugin> renderer, single;
+};
+
+TEST_F(Renderer, ItsControlsStartWithEachInputsXYZInTheInputsOrder) {
+    const std::vector<PortInfo> ports = lv2Ports(*renderer);
+    ASSERT_FALSE(ports.empty()) << "lv2info does not list " << renderer->uri;
+    std::vector<PortInfo> controls;
+    std::size_t audioIn = 0, audioOut = 0;
+    for (const PortInfo& p : ports) {
+        if (p.control && p.input) controls.push_back(p);
+        audioIn += p.audio && p.input;
+        audioOut += p.audio && p.output;
+    }
+    const std::vector<std::string> names = {"X01", "Y01", "Z01", "X02", "Y02",
+                                            "Z02", "X03", "Y03", "Z03"};
+    ASSERT_GT(controls.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(controls[i].name, names[i]) << "parameter " << i + 1;
+        EXPECT_EQ(controls[i].symbol, names[i] + "_" + std::to_string(i));
+        EXPECT_EQ(controls[i].minimum, -1);
+        EXPECT_EQ(controls[i].maximum, 1);
+        EXPECT_EQ(controls[i].fallback, 0);
+    }
+    EXPECT_EQ(audioIn, std::size_t{inputs});
+    EXPECT_EQ(audioOut, 8u);
+}
+
+TEST_F(Renderer, EachInputAloneGivesTheLevelsOfTheOneInputPlugInAtItsPosition) {
+    struct Case {
+        int input;
+        PlugPoint at;
+    };
+    const Case cases[] = {{1, {0.4, -0.2, 0.3}}, {2, plugPoint(rings(8)[1])}, {3, {0, 0, 0}}};
+    const PlugPoint elsewhere{-0.7, 0.6, -0.5};
+    for (const Case& c : cases) {
+        std::string why;
+        const auto expected =
+            renderLevels(*single, float(c.at.x), float(c.at.y), float(c.at.z), why);
+        ASSERT_TRUE(expected) << why;
+        std::vector<std::pair<std::string, float>> controls;
+        for (int k = 1; k <= inputs; ++k) {
+            const PlugPoint p = k == c.input ? c.at : elsewhere;
+            const std::string n = "0" + std::to_string(k) + "_";
+            const int first = 3 * (k - 1);
+            controls.push_back({"X" + n + std::to_string(first), float(p.x)});
+            controls.push_back({"Y" + n + std::to_string(first + 1), float(p.y)});
+            controls.push_back({"Z" + n + std::to_string(first + 2), float(p.z)});
+        }
+        const auto dB = renderLevels(*renderer, controls, "in" + std::to_string(c.input - 1), why);
+        ASSERT_TRUE(dB) << why;
+        ASSERT_EQ(dB->size(), expected->size());
+        for (std::size_t k = 0; k < dB->size(); ++k)
+            EXPECT_NEAR((*dB)[k], (*expected)[k], 0.1)
+                << "input " << c.input << ", output " << k + 1;
+    }
+}
+
+} // namespace
