@@ -75,14 +75,11 @@ bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
 
 } // namespace
 
-void noteSender(std::int32_t track, std::int32_t object) {
-    state().lastSender[track] = object;
-}
-
-void noteSentPosition(std::int32_t track, float x, float y, float z) {
+void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z) {
     Following& f = state();
     const auto now = Clock::now();
     f.lastSent[track] = now;
+    if (object >= 0) f.lastSender[track] = object;
     const float values[] = {x, y, z};
     for (std::int32_t axis = 0; axis < 3; ++axis)
         f.follow.sent(track, axis, values[axis], now);

@@ -22,11 +22,10 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
 // The last pass moved an object.
 bool dawFollowMoved();
 
-// The console sent a track's position: the DAW's report of it is an echo,
-// and the track stays in the user's hand for a moment.
-void noteSentPosition(std::int32_t track, float x, float y, float z);
-// The object whose position a track's plug-in holds: it shows what the DAW plays.
-void noteSender(std::int32_t track, std::int32_t object);
+// The console sent a track's position (an OSC listener): the DAW's report of
+// it is an echo, the track stays in the user's hand for a moment, and the
+// object that sent it (-1: none) is the one that shows what the DAW plays.
+void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z);
 
 // For the tool bar and the status line.
 DawLink::State dawLinkState();

@@ -77,6 +77,7 @@ int orviloMain(int argc, const char* const* argv) {
     // Where the library would put it, but wholly on the screen.
     openPlaced(winPrincipale, {mainWidth, mainHeight}, "Vue de dessus", sf::Style::Default,
                screenCentre({mainWidth, mainHeight}));
+    onPositionSent(noteSentPosition);
     if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
     // The atlas's shader takes a large part of the start-up to compile: the
     // first frame draws the markers one by one, the same pixels, and the

@@ -1,6 +1,5 @@
 #include "console/osc.h"
 
-#include "console/daw_following.h"
 #include "console/globals.h"
 
 #include "common/preferences_line.h"
@@ -338,7 +337,11 @@ bool oscFailing() {
     return destination.failing();
 }
 
-void sendPosition(std::int32_t track, float x, float y, float z) {
+namespace {
+
+PositionSent positionSent = nullptr;
+
+void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, float z) {
     using Send = void (*)(std::int32_t, std::int32_t, std::int32_t, float);
     Send sendOne = nullptr;
     if (prefDAW == dawArdour) sendOne = sendOSCcoordPluginArdour;
@@ -349,12 +352,21 @@ void sendPosition(std::int32_t track, float x, float y, float z) {
         sendOne(track, 1, 3, z);
     }
     tracePosition(track, x, y, z);
-    noteSentPosition(track, x, y, z);
+    if (positionSent) positionSent(track, object, x, y, z);
+}
+
+} // namespace
+
+void onPositionSent(PositionSent listener) {
+    positionSent = listener;
+}
+
+void sendPosition(std::int32_t track, float x, float y, float z) {
+    sendPositionOf(track, -1, x, y, z);
 }
 
 void sendObjectPosition(std::int32_t i) {
     const entree& e = tabEntree[static_cast<size_t>(i)];
     lastSentTrack = e.track;
-    noteSender(e.track, i);
-    sendPosition(e.track, e.x, e.y, e.z);
+    sendPositionOf(e.track, i, e.x, e.y, e.z);
 }

@@ -12,6 +12,11 @@ void sendObjectPosition(std::int32_t i);
 // The same for a track's plug-in, whatever object holds it.
 void sendPosition(std::int32_t track, float x, float y, float z);
 
+// Told of every position sent, with the object that sent it (-1: none).
+using PositionSent = void (*)(std::int32_t track, std::int32_t object, float x, float y, float z);
+// One listener at most (the console's following of the DAW); nullptr: none.
+void onPositionSent(PositionSent listener);
+
 // "/strip/plugin/parameter" with "iiif": track, plugin, param, value.
 void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value);
