@@ -2,10 +2,7 @@
 // track's X lane, played headless, moves the track's object in the console;
 // the user's hand wins over it, and following can be switched off.
 
-#include "editor/layout_file.h"
-#include "tests/daw/layouts.h"
-#include "tests/daw/plugin_tools.h"
-#include "tests/e2e/harness.h"
+#include "tests/daw/session_home.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,23 +41,15 @@ std::vector<float> followedX(Program& console, std::size_t from = 0) {
 TEST(DawFollow, TheConsoleShowsWhatTheDawPlaysTheHandWinsAndFollowingStops) {
     Desktop screen;
     ASSERT_TRUE(screen.ok());
-    const TestLayout layout{"ring8", rings(8)};
-    std::string why;
-    const auto plugin = sharedPlugin(layout.name, layout.table, why);
-    ASSERT_TRUE(plugin) << why;
-
-    Installation inst;
-    inst.addDawTools();
-    const std::string home = inst.home();
+    SessionHome user({"ring8", rings(8)});
+    ASSERT_TRUE(user.plugin()) << user.why();
+    Installation& inst = user.installation();
+    const std::string home = user.home();
     // OSC goes nowhere: the lane plays, and the DAW drops what is sent to it.
     inst.writePreferences("DAW=0\ndestination=127.0.0.1\nportD=9\ntrack=0\n");
-    std::ofstream(home + "/orvilo/concert.obj") << "1,0,0,0,0,\n";
-    std::ofstream(home + "/orvilo/DSP/ring8.spc") << layoutText(layout.table);
-    fs::create_directories(home + "/.lv2");
-    fs::copy(plugin->bundle, home + "/.lv2/" + fs::path(plugin->bundle).filename().string(),
-             fs::copy_options::recursive);
-    const std::vector<std::string> env{"HOME=" + home};
-    Program make(inst.install() + "/orvilo-session", {"concert", "ring8"}, "", env);
+    user.scene("concert", "1,0,0,0,0,\n");
+    const std::vector<std::string> env = user.env();
+    Program make(user.command(), {"concert", "ring8"}, "", env);
     ASSERT_EQ(make.waitExit(120s), 0) << make.err();
 
     const std::string control = inst.root() + "/control";
