@@ -19,15 +19,6 @@ constexpr int topX = 200, topCentreY = 229; // (0, 0)'s marker centre in the top
 constexpr float topPixelsPerUnit = 200;     // at the start-up size
 const Rgb group0{254, 1, 1};                // the marker's colour
 
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 // The X of each " suivi piste 1 x X y Y z Z" line from the `from`th line on.
 std::vector<float> followedX(Program& console, std::size_t from = 0) {
     std::vector<float> xs;

@@ -35,13 +35,7 @@ class Plugin : public ::testing::TestWithParam<TestLayout> {
 TEST_P(Plugin, ItsFirstThreeControlsAreXYZFromMinusOneToOne) {
     const std::vector<PortInfo> ports = lv2Ports(*plugin);
     ASSERT_FALSE(ports.empty()) << "lv2info does not list " << plugin->uri;
-    std::vector<PortInfo> controls;
-    std::size_t audioIn = 0, audioOut = 0;
-    for (const PortInfo& p : ports) {
-        if (p.control && p.input) controls.push_back(p);
-        audioIn += p.audio && p.input;
-        audioOut += p.audio && p.output;
-    }
+    const auto [controls, audioIn, audioOut] = summary(ports);
     ASSERT_GE(controls.size(), 3u);
     const char* names[] = {"X1", "Y1", "Z1"};
     for (std::size_t i = 0; i < 3; ++i) {

@@ -39,6 +39,21 @@ struct PortInfo {
 // The ports lv2info lists, in index order; empty when it cannot read them.
 std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin);
 
+// What a plug-in's ports come to: its input controls in order, its audio ports.
+struct PortSummary {
+    std::vector<PortInfo> controls;
+    std::size_t audioIn = 0, audioOut = 0;
+};
+inline PortSummary summary(const std::vector<PortInfo>& ports) {
+    PortSummary s;
+    for (const PortInfo& p : ports) {
+        if (p.control && p.input) s.controls.push_back(p);
+        s.audioIn += p.audio && p.input;
+        s.audioOut += p.audio && p.output;
+    }
+    return s;
+}
+
 // Each output's level in dB once the plug-in's gains have settled, from a
 // steady mono tone, with X1, Y1, Z1 set; nothing when lv2file fails.
 std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,

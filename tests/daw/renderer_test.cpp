@@ -26,13 +26,7 @@ class Renderer : public ::testing::Test {
 TEST_F(Renderer, ItsControlsStartWithEachInputsXYZInTheInputsOrder) {
     const std::vector<PortInfo> ports = lv2Ports(*renderer);
     ASSERT_FALSE(ports.empty()) << "lv2info does not list " << renderer->uri;
-    std::vector<PortInfo> controls;
-    std::size_t audioIn = 0, audioOut = 0;
-    for (const PortInfo& p : ports) {
-        if (p.control && p.input) controls.push_back(p);
-        audioIn += p.audio && p.input;
-        audioOut += p.audio && p.output;
-    }
+    const auto [controls, audioIn, audioOut] = summary(ports);
     const std::vector<std::string> names = {"X01", "Y01", "Z01", "X02", "Y02",
                                             "Z02", "X03", "Y03", "Z03"};
     ASSERT_GT(controls.size(), names.size());

@@ -47,15 +47,6 @@ std::string element(const std::string& xml, const std::string& start) {
     return at == std::string::npos ? "" : xml.substr(at, xml.find('>', at) + 1 - at);
 }
 
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
 TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
     Desktop screen;
     ASSERT_TRUE(screen.ok());

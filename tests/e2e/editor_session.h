@@ -56,15 +56,6 @@ class EditorSession : public ::testing::Test {
     std::unique_ptr<EditorRun> run;
 };
 
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 inline std::string readText(const std::string& path) {
     std::ifstream in(path);
     std::ostringstream s;

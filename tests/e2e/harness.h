@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -185,6 +186,16 @@ class MapWatch {
     std::vector<Shown> shown_;
     std::vector<Window> shownWindow_; // whose each record is, for its title
 };
+
+// Until the check holds (true), or the time is out (false).
+template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
 
 // The tests run as a user does, under a window manager (ORVILO_WM=openbox).
 bool underWindowManager();

@@ -42,15 +42,6 @@ constexpr std::pair<int, int> floppyIcon{88, 14};
 constexpr std::pair<int, int> nameField{100, 15};  // file-name window
 constexpr std::pair<int, int> topMarker{200, 230}; // the first object, top view
 
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
 bool hasLineStarting(Program& p, const std::string& start) {
     for (const std::string& line : p.out())
         if (line.rfind(start, 0) == 0) return true;
