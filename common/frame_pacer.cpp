@@ -9,8 +9,9 @@ bool FramePacer::refreshDue() {
 }
 
 void FramePacer::endPass(bool drew) {
-    const sf::Time slot =
-        drew ? sf::seconds(1 / framesPerSecond) : sf::milliseconds(pollMilliseconds);
+    const sf::Time slot = drew     ? sf::seconds(1 / framesPerSecond)
+                          : often_ ? sf::milliseconds(oftenMilliseconds)
+                                   : sf::milliseconds(pollMilliseconds);
     const sf::Time left = slot - pass_.getElapsedTime();
     if (left > sf::Time::Zero) sf::sleep(left);
     pass_.restart();

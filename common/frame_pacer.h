@@ -16,7 +16,12 @@ class FramePacer {
     bool refreshDue();
     // Sleeps until the next frame slot after a frame, a poll interval otherwise.
     void endPass(bool drew);
+    // Shorter polls while something outside may move what the windows show
+    // at any moment: a change then waits less than a frame to be drawn.
+    void pollOften(bool often) { often_ = often; }
 
   private:
+    static constexpr int oftenMilliseconds = 4;
     sf::Clock pass_, refresh_;
+    bool often_ = false;
 };

@@ -1,5 +1,6 @@
 #include "console/daw_feed.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -24,9 +25,40 @@ std::optional<double> number(const json& v) {
     return d;
 }
 
+// Reads `what` at the front of `text`, then drops it.
+bool skip(std::string_view& text, std::string_view what) {
+    if (text.substr(0, what.size()) != what) return false;
+    text.remove_prefix(what.size());
+    return true;
+}
+
+template <class Number> bool take(std::string_view& text, Number& n) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+// A playing lane's value, as the surface writes it, many thousand times a
+// second with 64 tracks: read without building a document. Anything else,
+// even the same message written otherwise, goes to the JSON library.
+std::optional<ParamChanged> quickParamValue(std::string_view text) {
+    std::int32_t strip = 0, plugin = 0, param = 0;
+    double value = 0;
+    if (!skip(text, R"({"node":"strip_plugin_param_value","addr":[)") || !take(text, strip) ||
+        !skip(text, ",") || !take(text, plugin) || !skip(text, ",") || !take(text, param) ||
+        !skip(text, R"(],"val":[)") || !take(text, value) || text != "]}")
+        return std::nullopt;
+    if (strip < 0 || plugin < 0 || param < 0 || !std::isfinite(value) ||
+        std::abs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return ParamChanged{strip, plugin, param, static_cast<float>(value)};
+}
+
 } // namespace
 
 std::optional<DawMessage> parseDawMessage(std::string_view frame) {
+    if (const auto quick = quickParamValue(frame)) return *quick;
     const json message = json::parse(frame, nullptr, false);
     if (!message.is_object()) return std::nullopt;
     const auto node = message.find("node");

@@ -25,6 +25,7 @@ struct Following {
     std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
     DawLink::State said = DawLink::State::Off;          // the state the user was told of
     bool moved = false;
+    Clock::time_point lastMoved;
 };
 
 Following& state() {
@@ -134,10 +135,21 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     for (const auto& [track, object] : moved) {
         const entree& e = tabEntree[static_cast<std::size_t>(object)];
         std::cout << " suivi piste " << track << " x " << e.x << " y " << e.y << " z " << e.z
-                  << std::endl;
+                  << '\n';
     }
+    if (!moved.empty())
+        std::cout.flush(); // once a pass: 64 playing tracks are 3,000 lines a second
     f.moved = pass.moved = !moved.empty();
+    if (f.moved) f.lastMoved = now;
     return pass;
+}
+
+bool dawMayMoveSoon() {
+    // A surface that reports no transport still counts as playing while it moves things.
+    constexpr auto stillMoving = std::chrono::seconds(1);
+    const Following& f = state();
+    if (!f.link || f.link->state() != DawLink::State::Connected) return false;
+    return f.follow.rolling() || Clock::now() - f.lastMoved < stillMoving;
 }
 
 bool dawFollowMoved() {

@@ -27,6 +27,9 @@ bool dawFollowMoved();
 // object that sent it (-1: none) is the one that shows what the DAW plays.
 void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z);
 
+// The DAW may move objects at any moment: it rolls, or moved one a moment ago.
+bool dawMayMoveSoon();
+
 // For the tool bar and the status line.
 DawLink::State dawLinkState();
 std::string dawLinkWhy();

@@ -65,6 +65,7 @@ bool orviloPass() {
         std::cout << followed.news << std::endl;
         showStatus(followed.news);
     }
+    pacer.pollOften(prefSuivi && dawMayMoveSoon());
     const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer);
     reapCompanions();
     return drew;

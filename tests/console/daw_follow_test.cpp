@@ -39,6 +39,13 @@ TEST(DawFeed, ReadsTheSurfacesFramesAndSkipsEverythingElse) {
     ASSERT_TRUE(flag);
     EXPECT_EQ(std::get<ParamChanged>(*flag).value, 1.0f);
 
+    // Written otherwise (blanks, another key order), the same message.
+    const auto spaced = parseDawMessage(
+        R"({ "val" : [ -0.25 ], "addr" : [ 3, 0, 2 ], "node" : "strip_plugin_param_value" })");
+    ASSERT_TRUE(spaced && std::holds_alternative<ParamChanged>(*spaced));
+    EXPECT_FLOAT_EQ(std::get<ParamChanged>(*spaced).value, -0.25f);
+    EXPECT_EQ(std::get<ParamChanged>(*spaced).param, 2);
+
     const char* skipped[] = {
         "",
         "not json",
@@ -56,6 +63,13 @@ TEST(DawFeed, ReadsTheSurfacesFramesAndSkipsEverythingElse) {
         R"({"node":7,"addr":[1],"val":["Piste 1"]})",
         R"({"node":"transport_roll","val":[1]})",
         R"({"node":"transport_time","val":[true]})",
+        // The playing lane's usual shape is read apart: it must refuse the same.
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.5]}])",
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.5]}x)",
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[1e400]})",
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[inf]})",
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[nan]})",
+        R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.5,]})",
     };
     for (const char* frame : skipped)
         EXPECT_FALSE(parseDawMessage(frame)) << frame;
