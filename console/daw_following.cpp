@@ -117,6 +117,7 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     if (const auto made = l.connections(); made != f.connectionsSeen) {
         f.connectionsSeen = made;
         f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
+        f.follow.forgetTransport();
     }
     const auto now = Clock::now();
     std::map<std::int32_t, std::int32_t> moved; // track -> object
@@ -157,5 +158,10 @@ double dawSeconds() {
 }
 
 bool dawRolling() {
-    return state().follow.rolling();
+    return dawLinkState() == DawLink::State::Connected && state().follow.rolling();
+}
+
+std::optional<double> dawTime() {
+    if (dawLinkState() != DawLink::State::Connected || !state().follow.timeTold()) return {};
+    return state().follow.seconds();
 }

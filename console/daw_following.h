@@ -6,6 +6,7 @@
 #include "console/daw_link.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 constexpr std::int32_t dawDefaultFollowPort = 3818; // the DAW's WebSockets surface
@@ -31,4 +32,7 @@ void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y,
 DawLink::State dawLinkState();
 std::string dawLinkWhy();
 double dawSeconds();
-bool dawRolling();
+bool dawRolling(); // as last told, while the link is up
+// The DAW's playhead while the link is up and the DAW has told it; nothing
+// otherwise (no DAW, following off, a new connection not told yet).
+std::optional<double> dawTime();
