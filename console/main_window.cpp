@@ -392,8 +392,8 @@ const ToolEntry toolBar[24] = {
      nullptr,
      {444, 7},
      false,
-     "Suivre le DAW : les objets vont où il les joue (touche F). Pastille : grise, suivi "
-     "coupé ; orange, DAW attendu ; verte, connecté"},
+     "Suivre le DAW : les objets vont où il les joue (touche F)\n"
+     "Pastille : grise, suivi coupé ; orange, DAW attendu ; verte, connecté"},
     {{662, 675, 7, 25},
      Tool::GoToStart,
      nullptr,
@@ -699,7 +699,7 @@ void onKeyPressed(sf::Event event) {
     if (key == sf::Keyboard::F) return toggleFollowing();
     // Ctrl with a letter is a command of its own: S is not stop there.
     for (const TransportTool& t : transportTools)
-        if (t.key == key && !controlKeys.held()) return transport(t);
+        if (t.key == key && !event.key.control) return transport(t);
     if (key == sf::Keyboard::C) return oneStep([] { defGrpExpansion(-expansionStep); });
     if (key == sf::Keyboard::E) return oneStep([] { defGrpExpansion(expansionStep); });
     for (const KeyMove& m : keyMoves)

@@ -60,7 +60,9 @@ bool sendTransport(TransportCommand command) {
 std::string transportClockText(std::optional<double> seconds) {
     if (!seconds || !std::isfinite(*seconds) || std::abs(*seconds) >= longestClock) return "--:--";
     constexpr int tenthsPerSecond = 10;
-    const auto tenths = static_cast<long>(std::floor(std::abs(*seconds) * tenthsPerSecond));
+    // 2.3 s is 22.999... tenths in binary: a nudge far below a sample keeps it 23.
+    constexpr double nudge = 1e-9;
+    const auto tenths = static_cast<long>(std::floor(std::abs(*seconds) * tenthsPerSecond + nudge));
     const long s = tenths / tenthsPerSecond;
     char text[32];
     std::snprintf(text, sizeof text, "%s%02ld:%02ld:%02ld.%ld", *seconds < 0 && tenths ? "-" : "",
