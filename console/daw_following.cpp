@@ -2,12 +2,14 @@
 
 #include "console/daw_follow.h"
 #include "console/globals.h"
+#include "console/transport.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -25,6 +27,10 @@ struct Following {
     std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
     DawLink::State said = DawLink::State::Off;          // the state the user was told of
     bool moved = false;
+    // What the tool bar shows of the DAW: the link, the transport, the clock.
+    using Shown = std::tuple<DawLink::State, bool, std::string>;
+    Shown shown{DawLink::State::Off, false, transportClockText(std::nullopt)};
+    bool shownChanged = false;
 };
 
 Following& state() {
@@ -102,12 +108,25 @@ std::string news(DawLink& l, const std::string& host, std::int32_t port) {
     return {};
 }
 
+namespace {
+
+// The clock ticks and the link comes and goes with no event to the window.
+void noteShown() {
+    Following& f = state();
+    Following::Shown now{dawLinkState(), dawRolling(), transportClockText(dawTime())};
+    f.shownChanged = now != f.shown;
+    if (f.shownChanged) f.shown = std::move(now);
+}
+
+} // namespace
+
 FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port) {
     Following& f = state();
     f.moved = false;
     if (!on) {
         if (f.link) f.link->aim("", 0);
         f.said = DawLink::State::Off;
+        noteShown();
         return {};
     }
     DawLink& l = link();
@@ -138,11 +157,16 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
                   << std::endl;
     }
     f.moved = pass.moved = !moved.empty();
+    noteShown();
     return pass;
 }
 
 bool dawFollowMoved() {
     return state().moved;
+}
+
+bool dawBarChanged() {
+    return state().shownChanged;
 }
 
 DawLink::State dawLinkState() {

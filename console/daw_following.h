@@ -22,6 +22,8 @@ struct FollowPass {
 FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port);
 // The last pass moved an object.
 bool dawFollowMoved();
+// The last pass changed what the tool bar shows of the DAW (link, transport, clock).
+bool dawBarChanged();
 
 // The console sent a track's position (an OSC listener): the DAW's report of
 // it is an echo, the track stays in the user's hand for a moment, and the

@@ -598,7 +598,8 @@ void mainDraw() {
 bool mainAnimating() {
     const auto now = TipClock::now();
     return sf::Mouse::isButtonPressed(sf::Mouse::Right) || statusFading(now) || tips.waiting(now) ||
-           dawFollowMoved() || (inpIndex == TextField::TrackBar && inpCurseurChanging());
+           dawFollowMoved() || dawBarChanged() ||
+           (inpIndex == TextField::TrackBar && inpCurseurChanging());
 }
 
 void dispatchPrincipale(const sf::Event& event) {

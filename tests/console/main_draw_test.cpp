@@ -226,6 +226,9 @@ TEST_F(MainDraw, TheFollowMarkThePlayIconAndTheClockShowTheLink) {
     ASSERT_TRUE(settle(true, surface.port(), [] { return dawTime() == 83.45; })) << dawLinkWhy();
     EXPECT_TRUE(dawRolling());
     EXPECT_EQ(transportClockText(dawTime()), "00:01:23.4");
+    // The window is drawn again when the bar would show something new, only then.
+    pollDawFollowing(true, "127.0.0.1", surface.port());
+    EXPECT_FALSE(dawBarChanged());
     image = draw();
     EXPECT_EQ(image.getPixel(mark.x, mark.y), followConnectedColour);
     EXPECT_EQ(image.getPixel(play.x, play.y), rollingColour);
@@ -236,6 +239,7 @@ TEST_F(MainDraw, TheFollowMarkThePlayIconAndTheClockShowTheLink) {
 
     // Off again: nothing of the DAW is shown as if it were still there.
     prefSuivi = false;
+    EXPECT_TRUE(settle(false, 0, [] { return dawBarChanged(); }));
     ASSERT_TRUE(settle(false, 0, [] { return dawLinkState() == DawLink::State::Off; }));
     EXPECT_EQ(dawTime(), std::nullopt);
     EXPECT_FALSE(dawRolling());
