@@ -131,8 +131,12 @@ class Destination {
             }
         held_.push_back({m.path, m.track, m.plugin, m.param, m.value, m.ardour});
     }
-    // Every one is kept, in order: each is a command.
-    void holdDatagram(const std::vector<char>& datagram) { heldDatagrams_.push_back(datagram); }
+    // Kept in order, each being a command; a key held down repeats the last one,
+    // which then adds nothing.
+    void holdDatagram(const std::vector<char>& datagram) {
+        if (heldDatagrams_.empty() || heldDatagrams_.back() != datagram)
+            heldDatagrams_.push_back(datagram);
+    }
     // The look-up's answer, if it came: what was held is sent then.
     template <class Send, class SendDatagram> void poll(Send&& send, SendDatagram&& sendDatagram) {
         settle(std::chrono::milliseconds(0));
