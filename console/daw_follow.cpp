@@ -31,6 +31,12 @@ void DawFollow::forgetStrips() {
     trackOfStrip_.clear();
 }
 
+void DawFollow::forgetTransport() {
+    seconds_ = 0;
+    rolling_ = false;
+    timeTold_ = false;
+}
+
 std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time_point now) {
     if (const auto* named = std::get_if<StripNamed>(&message)) {
         if (const auto track = trackOfStrip(named->name))
@@ -41,6 +47,7 @@ std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time
     }
     if (const auto* time = std::get_if<TransportTime>(&message)) {
         seconds_ = time->seconds;
+        timeTold_ = true;
         return std::nullopt;
     }
     if (const auto* roll = std::get_if<TransportRolling>(&message)) {

@@ -2,12 +2,14 @@
 
 #include "console/daw_follow.h"
 #include "console/globals.h"
+#include "console/transport.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -26,6 +28,10 @@ struct Following {
     DawLink::State said = DawLink::State::Off;          // the state the user was told of
     bool moved = false;
     Clock::time_point lastMoved;
+    // What the tool bar shows of the DAW: the link, the transport, the clock.
+    using Shown = std::tuple<DawLink::State, bool, std::string>;
+    Shown shown{DawLink::State::Off, false, transportClockText(std::nullopt)};
+    bool shownChanged = false;
 };
 
 Following& state() {
@@ -103,12 +109,25 @@ std::string news(DawLink& l, const std::string& host, std::int32_t port) {
     return {};
 }
 
+namespace {
+
+// The clock ticks and the link comes and goes with no event to the window.
+void noteShown() {
+    Following& f = state();
+    Following::Shown now{dawLinkState(), dawRolling(), transportClockText(dawTime())};
+    f.shownChanged = now != f.shown;
+    if (f.shownChanged) f.shown = std::move(now);
+}
+
+} // namespace
+
 FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port) {
     Following& f = state();
     f.moved = false;
     if (!on) {
         if (f.link) f.link->aim("", 0);
         f.said = DawLink::State::Off;
+        noteShown();
         return {};
     }
     DawLink& l = link();
@@ -118,6 +137,7 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     if (const auto made = l.connections(); made != f.connectionsSeen) {
         f.connectionsSeen = made;
         f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
+        f.follow.forgetTransport();
     }
     const auto now = Clock::now();
     std::map<std::int32_t, std::int32_t> moved; // track -> object
@@ -141,6 +161,7 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
         std::cout.flush(); // once a pass: 64 playing tracks are 3,000 lines a second
     f.moved = pass.moved = !moved.empty();
     if (f.moved) f.lastMoved = now;
+    noteShown();
     return pass;
 }
 
@@ -156,6 +177,10 @@ bool dawFollowMoved() {
     return state().moved;
 }
 
+bool dawBarChanged() {
+    return state().shownChanged;
+}
+
 DawLink::State dawLinkState() {
     return state().link ? state().link->state() : DawLink::State::Off;
 }
@@ -169,5 +194,10 @@ double dawSeconds() {
 }
 
 bool dawRolling() {
-    return state().follow.rolling();
+    return dawLinkState() == DawLink::State::Connected && state().follow.rolling();
+}
+
+std::optional<double> dawTime() {
+    if (dawLinkState() != DawLink::State::Connected || !state().follow.timeTold()) return {};
+    return state().follow.seconds();
 }

@@ -151,6 +151,16 @@ TEST_F(Following, ThePlayheadAndTheTransport) {
     EXPECT_TRUE(follow.rolling());
     follow.take(TransportRolling{false}, now);
     EXPECT_FALSE(follow.rolling());
+    EXPECT_TRUE(follow.timeTold());
+    // A new connection: nothing is known until the DAW tells it again.
+    follow.take(TransportRolling{true}, now);
+    follow.forgetTransport();
+    EXPECT_FALSE(follow.timeTold());
+    EXPECT_FALSE(follow.rolling());
+    follow.take(TransportRolling{true}, now);
+    EXPECT_FALSE(follow.timeTold()); // the playhead has not come yet
+    follow.take(TransportTime{0}, now);
+    EXPECT_TRUE(follow.timeTold());
 }
 
 } // namespace
