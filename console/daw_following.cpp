@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -26,6 +27,14 @@ struct Following {
     std::map<std::int32_t, std::int32_t> lastSender;    // track -> object that sent last
     std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
     DawLink::State said = DawLink::State::Off;          // the state the user was told of
+    // What the DAW played on a track while it was in the hand (not the
+    // console's sends coming back): a lane that undoes a move made while
+    // stopped says so once, and the object must show it once let go.
+    struct Held {
+        std::array<std::optional<float>, 3> axes;
+        Clock::time_point at;
+    };
+    std::map<std::int32_t, Held> heldBack; // track ->
     bool moved = false;
     Clock::time_point lastMoved;
     // What the tool bar shows of the DAW: the link, the transport, the clock.
@@ -78,6 +87,13 @@ bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
     const auto sent = state().lastSent.find(track);
     if (sent != state().lastSent.end() && now - sent->second < handWindow) return true;
     return dragged(object);
+}
+
+// The room ends at -1 and 1, whatever a surface says.
+void place(std::int32_t object, std::int32_t axis, float value) {
+    entree& e = tabEntree[static_cast<std::size_t>(object)];
+    const std::array<float*, 3> axes{&e.x, &e.y, &e.z};
+    *axes[static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 } // namespace
@@ -137,6 +153,7 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     if (const auto made = l.connections(); made != f.connectionsSeen) {
         f.connectionsSeen = made;
         f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
+        f.heldBack.clear();
         f.follow.forgetTransport();
     }
     const auto now = Clock::now();
@@ -145,12 +162,33 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
         const auto played = f.follow.take(message, now);
         if (!played) continue;
         const std::int32_t object = objectOf(played->track);
-        if (object < 0 || inHand(played->track, object, now)) continue;
-        entree& e = tabEntree[static_cast<std::size_t>(object)];
-        std::array<float*, 3> axes{&e.x, &e.y, &e.z};
-        // The room ends at -1 and 1, whatever a surface says.
-        *axes[static_cast<std::size_t>(played->axis)] = std::clamp(played->value, -1.0f, 1.0f);
+        if (object < 0) continue;
+        if (inHand(played->track, object, now)) {
+            Following::Held& held = f.heldBack[played->track];
+            held.axes[static_cast<std::size_t>(played->axis)] = played->value;
+            held.at = now;
+            continue;
+        }
+        place(object, played->axis, played->value);
         moved[played->track] = object;
+    }
+    // Let go: what the DAW played meanwhile, unless the hand sent after it.
+    for (auto held = f.heldBack.begin(); held != f.heldBack.end();) {
+        const std::int32_t track = held->first;
+        const std::int32_t object = objectOf(track);
+        if (object >= 0 && inHand(track, object, now)) {
+            ++held;
+            continue;
+        }
+        const auto sent = f.lastSent.find(track);
+        const bool stale = sent != f.lastSent.end() && sent->second > held->second.at;
+        if (object >= 0 && !stale) {
+            for (std::int32_t axis = 0; axis < 3; ++axis)
+                if (const auto v = held->second.axes[static_cast<std::size_t>(axis)])
+                    place(object, axis, *v);
+            moved[track] = object;
+        }
+        held = f.heldBack.erase(held);
     }
     for (const auto& [track, object] : moved) {
         const entree& e = tabEntree[static_cast<std::size_t>(object)];

@@ -4,6 +4,9 @@
 
 #include "console/daw_feed.h"
 #include "console/daw_follow.h"
+#include "console/daw_following.h"
+#include "console/globals.h"
+#include "tests/support/test_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +164,50 @@ TEST_F(Following, ThePlayheadAndTheTransport) {
     EXPECT_FALSE(follow.timeTold()); // the playhead has not come yet
     follow.take(TransportTime{0}, now);
     EXPECT_TRUE(follow.timeTold());
+}
+
+// A lane in Latch undoes a move made while the transport is stopped: the DAW
+// says so while the object is still in the hand, once. Let go, the object
+// shows what the DAW holds, unless the hand sent again after.
+TEST(FollowingLetGo, WhatTheDawPlayedDuringTheHandShowsOnceLetGoUnlessSentAfter) {
+    for (const bool sentAfter : {false, true}) {
+        SCOPED_TRACE(sentAfter ? "sent after" : "not sent after");
+        tabEntree.assign(1, entree{});
+        tabEntree[0].track = 1;
+        objActif = 0;
+        objMove = moveObject;
+        flagObjActif = true; // dragged
+        tabEntree[0].x = 0.5f;
+        noteSentPosition(1, 0, 0.5f, 0, 0);
+        Surface surface(
+            {R"({"node":"strip_description","addr":[1],"val":["Piste 1",1025]})",
+             R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.5]})",  // the echo
+             R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.1]})"}, // undone
+            true);
+        const auto poll = [&] { pollDawFollowing(true, "127.0.0.1", surface.port()); };
+        ASSERT_TRUE(waitFor([&] {
+            poll();
+            return dawLinkState() == DawLink::State::Connected;
+        }));
+        std::this_thread::sleep_for(200ms); // every frame read
+        poll();
+        EXPECT_EQ(tabEntree[0].x, 0.5f) << "moved in the hand";
+        if (sentAfter) {
+            tabEntree[0].x = 0.7f;
+            noteSentPosition(1, 0, 0.7f, 0, 0);
+        }
+        flagObjActif = false; // let go
+        const float shown = sentAfter ? 0.7f : 0.1f;
+        EXPECT_TRUE(waitFor([&] {
+            poll();
+            return tabEntree[0].x == shown;
+        }));
+        std::this_thread::sleep_for(500ms); // the hand's moment is over
+        poll();
+        EXPECT_EQ(tabEntree[0].x, shown);
+        pollDawFollowing(false, "", 0);
+    }
+    tabEntree.clear();
 }
 
 } // namespace
