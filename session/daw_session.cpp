@@ -66,18 +66,20 @@ std::string number(float v) {
     return out.str();
 }
 
-// The session's file made whole in `staged`: its surfaces and wiring written,
-// then read back.
-std::string complete(const fs::path& staged, const std::string& name, const SessionPlan& plan) {
-    const std::string file = (staged / (name + ".ardour")).string();
+// The session's file made whole in `staged`: its surfaces, wiring and lanes
+// written, then read back.
+std::string complete(const fs::path& staged, const SessionJob& job, const SessionPlan& plan) {
+    const std::string file = (staged / (job.dir.filename().string() + ".ardour")).string();
     std::vector<std::string> tracks;
     for (std::int32_t n = 1; n <= plan.trackCount; ++n)
         tracks.push_back(trackName(n));
     const auto written = readWholeFile(file);
-    const auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
+    auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
+    if (patched && job.latch) patched = latchPositionLanes(*patched, tracks, job.uri);
     if (!patched)
-        return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties ou la "
-               "surface OSC attendues ; relancez orvilo-session, et si cela se répète, signalez-le";
+        return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties, les "
+               "automations du greffon ou la surface OSC attendues ; relancez orvilo-session, et "
+               "si cela se répète, signalez-le";
     if (!writeFileAtomic(file, *patched) || readWholeFile(file) != *patched)
         return "écriture impossible dans " + staged.parent_path().parent_path().string() +
                " ; vérifiez la place libre et les droits sur ce dossier, puis relancez";
@@ -142,7 +144,7 @@ std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
         break;
     }
 
-    if (const std::string why = complete(staged, name, plan); !why.empty()) return why;
+    if (const std::string why = complete(staged, job, plan); !why.empty()) return why;
     if (job.update) {
         if (const std::string why = replaceDirectory(staged.string(), job.dir.string());
             !why.empty())
