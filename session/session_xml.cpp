@@ -58,13 +58,16 @@ std::optional<unsigned long> parameterOf(pugi::xml_node controllable) {
     return n;
 }
 
+pugi::xml_node laneOf(pugi::xml_node processor, pugi::xml_node controllable) {
+    const std::string id = "parameter-" + std::to_string(*parameterOf(controllable));
+    return processor.child("Automation")
+        .find_child_by_attribute("AutomationList", "automation-id", id.c_str());
+}
+
 // A lane without points played while the transport is stopped gives the
 // parameter's default, not the position the track holds: it starts at it.
 bool latch(pugi::xml_node processor, pugi::xml_node controllable) {
-    const std::string id = "parameter-" + std::to_string(*parameterOf(controllable));
-    pugi::xml_node lane =
-        processor.child("Automation")
-            .find_child_by_attribute("AutomationList", "automation-id", id.c_str());
+    pugi::xml_node lane = laneOf(processor, controllable);
     if (!lane) return false;
     pugi::xml_attribute state = lane.attribute("state");
     if (!state) state = lane.append_attribute("state");
@@ -77,6 +80,28 @@ bool latch(pugi::xml_node processor, pugi::xml_node controllable) {
     const std::string value = controllable.attribute("value").value();
     events.text() = ((beats ? "b0 " : "a0 ") + (value.empty() ? "0" : value) + "\n").c_str();
     return true;
+}
+
+pugi::xml_node pluginOf(const pugi::xml_document& doc, const std::string& track,
+                        std::string_view uri) {
+    return doc.child("Session")
+        .child("Routes")
+        .find_child_by_attribute("Route", "name", track.c_str())
+        .find_child_by_attribute("Processor", "unique-id", std::string(uri).c_str());
+}
+
+// The plug-in's controls of its parameters 1, 2, 3: its three lowest
+// numbered; none when it has fewer.
+std::vector<pugi::xml_node> positionControls(pugi::xml_node processor) {
+    std::vector<pugi::xml_node> controls;
+    for (const pugi::xml_node c : processor.children("Controllable"))
+        if (parameterOf(c)) controls.push_back(c);
+    if (controls.size() < positionParameters) return {};
+    std::partial_sort(
+        controls.begin(), controls.begin() + positionParameters, controls.end(),
+        [](pugi::xml_node a, pugi::xml_node b) { return *parameterOf(a) < *parameterOf(b); });
+    controls.resize(positionParameters);
+    return controls;
 }
 
 } // namespace
@@ -104,21 +129,26 @@ std::optional<std::string> latchPositionLanes(std::string_view xml,
                                               std::string_view uri) {
     pugi::xml_document doc;
     if (!parseXml(doc, xml)) return std::nullopt;
-    const pugi::xml_node routes = doc.child("Session").child("Routes");
     for (const std::string& track : tracks) {
-        const pugi::xml_node processor =
-            routes.find_child_by_attribute("Route", "name", track.c_str())
-                .find_child_by_attribute("Processor", "unique-id", std::string(uri).c_str());
-        // The plug-in's parameters 1, 2, 3 are its three lowest numbered.
-        std::vector<pugi::xml_node> controls;
-        for (const pugi::xml_node c : processor.children("Controllable"))
-            if (parameterOf(c)) controls.push_back(c);
-        if (controls.size() < positionParameters) return std::nullopt;
-        std::partial_sort(
-            controls.begin(), controls.begin() + positionParameters, controls.end(),
-            [](pugi::xml_node a, pugi::xml_node b) { return *parameterOf(a) < *parameterOf(b); });
-        for (std::size_t k = 0; k < positionParameters; ++k)
-            if (!latch(processor, controls[k])) return std::nullopt;
+        const pugi::xml_node processor = pluginOf(doc, track, uri);
+        const auto controls = positionControls(processor);
+        if (controls.empty()) return std::nullopt;
+        for (const pugi::xml_node control : controls)
+            if (!latch(processor, control)) return std::nullopt;
     }
     return xmlText(doc);
+}
+
+bool anyPositionLaneInLatch(std::string_view xml, const std::vector<std::string>& tracks,
+                            std::string_view uri) {
+    pugi::xml_document doc;
+    if (!parseXml(doc, xml)) return false;
+    for (const std::string& track : tracks) {
+        const pugi::xml_node processor = pluginOf(doc, track, uri);
+        const auto controls = positionControls(processor);
+        if (controls.empty()) continue;
+        const pugi::xml_node lane = laneOf(processor, controls.front());
+        if (std::string_view(lane.attribute("state").value()) == latchState) return true;
+    }
+    return false;
 }

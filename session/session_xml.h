@@ -31,3 +31,7 @@ std::optional<std::string> patchSession(std::string_view xml,
 std::optional<std::string> latchPositionLanes(std::string_view xml,
                                               const std::vector<std::string>& tracks,
                                               std::string_view uri);
+
+// Whether the X lane of the plug-in `uri` is in Latch on one of these tracks.
+bool anyPositionLaneInLatch(std::string_view xml, const std::vector<std::string>& tracks,
+                            std::string_view uri);

@@ -165,6 +165,9 @@ TEST(SessionLanes, ThePositionLanesGoToLatchEmptyOnesStartingAtTheHeldValue) {
     EXPECT_FALSE(doc.select_node("//Processor[@id='188']//AutomationList")) << "another plug-in";
     EXPECT_EQ(latchPositionLanes(*latched, {"Piste 1"}, "urn:orvilo:layout/x"), latched)
         << "a second pass";
+    EXPECT_FALSE(anyPositionLaneInLatch(before, {"Piste 1"}, "urn:orvilo:layout/x"));
+    EXPECT_TRUE(anyPositionLaneInLatch(*latched, {"Piste 1"}, "urn:orvilo:layout/x"));
+    EXPECT_FALSE(anyPositionLaneInLatch(*latched, {"Piste 2"}, "urn:orvilo:layout/x"));
 }
 
 TEST(SessionLanes, ASessionWithoutThePluginOrItsLanesIsRefused) {
