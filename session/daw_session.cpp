@@ -102,8 +102,10 @@ std::string complete(const fs::path& staged, const SessionJob& job, const Sessio
         tracks.push_back(trackName(n));
     const auto written = readWholeFile(file);
     auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
-    if (patched)
-        patched = latchPositionLanes(*patched, tracksToLatch(*patched, job, tracks, made), job.uri);
+    if (patched) {
+        const auto latched = tracksToLatch(*patched, job, tracks, made);
+        if (!latched.empty()) patched = latchPositionLanes(*patched, latched, job.uri);
+    }
     if (!patched)
         return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties, les "
                "automations du greffon ou la surface OSC attendues ; relancez orvilo-session, et "

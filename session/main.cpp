@@ -183,6 +183,11 @@ int main(int argc, char** argv) {
                          dir,   command.update,           command.latch};
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
+    if (command.latch)
+        std::cout << "Automations X, Y, Z des pistes en Latch : pendant la lecture, un objet "
+                     "déplacé au pupitre s'enregistre jusqu'à l'arrêt ; transport arrêté, le DAW "
+                     "rejoue ses automations et défait les déplacements"
+                  << std::endl;
     std::cout << "Session prête : " << file << std::endl;
     return 0;
 }
