@@ -24,7 +24,8 @@ constexpr const char* help =
     "             movement until the transport stops. The DAW then also plays\n"
     "             the lanes while stopped: a move made while stopped is undone.\n"
     "             With --update, brings a session made without it to Latch,\n"
-    "             keeping the automation it holds\n"
+    "             keeping the automation it holds; a session in Latch gets its\n"
+    "             new tracks in Latch without it\n"
     "  --help     this text\n"
     "  --version  the version\n";
 
