@@ -43,6 +43,7 @@ class DawFollow {
         Clock::time_point at;
     };
     std::map<std::int32_t, std::int32_t> trackOfStrip_;
+    std::optional<std::int32_t> busStrip_; // the renderer bus's strip, when the session has one
     std::map<std::int32_t, std::array<std::deque<Send>, 3>> sends_; // per track, per axis
     double seconds_ = 0;
     bool rolling_ = false;

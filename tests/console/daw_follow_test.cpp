@@ -9,6 +9,7 @@
 #include "tests/support/test_surface.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST_F(Following, StripsAreTracksByNameNotByPosition) {
     follow.take(StripNamed{1, "Piste 3"}, now);
     follow.take(StripNamed{1, "Voix"}, now);
     EXPECT_FALSE(param(1, 0, 0, 0.5f));
+}
+
+// A renderer bus session: the bus's plug-in holds every track's X, Y, Z, in
+// order, then the settings all inputs share.
+TEST_F(Following, TheRendererBusesParametersAreEachTracksAxes) {
+    for (std::int32_t s = 1; s <= 3; ++s)
+        follow.take(StripNamed{s, "Piste " + std::to_string(s)}, now);
+    follow.take(StripNamed{4, std::string(rendererBusName)}, now);
+    const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
+        {0, 1, 0}, {2, 1, 2}, {3, 2, 0}, {7, 3, 1}, {8, 3, 2}};
+    for (const auto& [index, track, axis] : cases) {
+        const auto played = param(4, 0, index, 0.25f);
+        ASSERT_TRUE(played) << index;
+        EXPECT_EQ(played->track, track) << index;
+        EXPECT_EQ(played->axis, axis) << index;
+    }
+    EXPECT_FALSE(param(4, 0, 9, 0.5f)); // a shared setting, past the third track
+    EXPECT_FALSE(param(4, 1, 0, 0.5f)); // another plug-in
+    // The console's sends to a track come back from the bus as echoes.
+    follow.sent(2, 1, 0.75f, now);
+    EXPECT_FALSE(param(4, 0, 4, 0.75f));
+    // Renamed, or a new connection: no bus until it is named again.
+    follow.take(StripNamed{4, "Reverb"}, now);
+    EXPECT_FALSE(param(4, 0, 0, 0.5f));
+    follow.take(StripNamed{4, std::string(rendererBusName)}, now);
+    follow.forgetStrips();
+    EXPECT_FALSE(param(4, 0, 0, 0.5f));
 }
 
 TEST_F(Following, TheConsolesOwnSendsComingBackAreNotPlayback) {
