@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <lo/lo.h>
 #include <memory>
 #include <netdb.h>
@@ -346,7 +347,18 @@ void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, f
     Send sendOne = nullptr;
     if (prefDAW == dawArdour) sendOne = sendOSCcoordPluginArdour;
     if (prefDAW == dawReaper) sendOne = sendOSCcoordPluginReaper;
-    if (sendOne) {
+    if (prefDAW == dawArdour && prefRendu > 0) {
+        // Track k feeds the bus's input k, whose X, Y, Z come k-th in its
+        // plug-in; a track past its inputs would set the plug-in's other
+        // controls, so it sends nothing.
+        constexpr std::int32_t lastAddressable = std::numeric_limits<std::int32_t>::max() / 3;
+        if (track >= 1 && track < prefRendu && track <= lastAddressable) {
+            const std::int32_t first = 3 * track - 2;
+            sendOne(prefRendu, 1, first, x);
+            sendOne(prefRendu, 1, first + 1, y);
+            sendOne(prefRendu, 1, first + 2, z);
+        }
+    } else if (sendOne) {
         sendOne(track, 1, 1, x);
         sendOne(track, 1, 2, y);
         sendOne(track, 1, 3, z);
