@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* commandName = "orvilo-session";
-constexpr const char* usage = "usage: orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]\n";
+constexpr const char* usage =
+    "usage: orvilo-session [--update | --renderer] SCENE LAYOUT [SESSION_DIR]\n";
 constexpr const char* help =
     "Makes the DAW session of a console scene ($HOME/orvilo/SCENE.obj) for the\n"
     "plug-in of a layout ($HOME/orvilo/DSP/LAYOUT.spc, built by the editor's\n"
@@ -17,6 +18,12 @@ constexpr const char* help =
     "  --update   bring an existing session up to date with the scene: add the\n"
     "             tracks it lacks and wire the outputs again, keeping the rest\n"
     "             (close the session in the DAW first)\n"
+    "  --renderer one bus renders every track: its plug-in, built for the\n"
+    "             scene's tracks, takes track N on its input N and feeds the\n"
+    "             speakers. The DAW carries tracks + speakers channels instead\n"
+    "             of tracks x speakers: choose it for pieces of more than a\n"
+    "             few objects, or speakers. Prints the console's preference\n"
+    "             line (rendu=STRIP) to add to its preferences file\n"
     "  --help     this text\n"
     "  --version  the version\n";
 
@@ -39,6 +46,8 @@ std::variant<SessionCommand, int> readSessionCommand(int argc, const char* const
         }
         if (arg == "--update") {
             command.update = true;
+        } else if (arg == "--renderer") {
+            command.renderer = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::fprintf(stderr, "%s: unknown option %s\n%s", commandName, argv[i], usage);
             return exitUsage;
@@ -46,7 +55,11 @@ std::variant<SessionCommand, int> readSessionCommand(int argc, const char* const
             words.emplace_back(arg);
         }
     }
-    if (words.size() < 2 || words.size() > 3) {
+    if (words.size() < 2 || words.size() > 3 || (command.update && command.renderer)) {
+        if (command.update && command.renderer)
+            std::fprintf(stderr,
+                         "%s: --update does not apply to a renderer session: make it again\n",
+                         commandName);
         std::fputs(usage, stderr);
         return exitUsage;
     }

@@ -68,10 +68,11 @@ std::string number(float v) {
 
 // The session's file made whole in `staged`: its surfaces and wiring written,
 // then read back.
-std::string complete(const fs::path& staged, const std::string& name, const SessionPlan& plan) {
+std::string complete(const fs::path& staged, const std::string& name, const SessionPlan& plan,
+                     const std::vector<std::string>& wired) {
     const std::string file = (staged / (name + ".ardour")).string();
-    std::vector<std::string> tracks;
-    for (std::int32_t n = 1; n <= plan.trackCount; ++n)
+    std::vector<std::string> tracks = wired;
+    for (std::int32_t n = 1; wired.empty() && n <= plan.trackCount; ++n)
         tracks.push_back(trackName(n));
     const auto written = readWholeFile(file);
     const auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
@@ -142,7 +143,7 @@ std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
         break;
     }
 
-    if (const std::string why = complete(staged, name, plan); !why.empty()) return why;
+    if (const std::string why = complete(staged, name, plan, job.wired); !why.empty()) return why;
     if (job.update) {
         if (const std::string why = replaceDirectory(staged.string(), job.dir.string());
             !why.empty())
