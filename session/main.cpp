@@ -48,6 +48,7 @@ std::string installDir(const char* argv0) {
 struct Preferences {
     std::int32_t daw = ardourChoice;
     std::int32_t port = dawDefaultOscPort;
+    std::int32_t rendu = 0; // the renderer bus's strip the console addresses; 0: none
 };
 
 Preferences readPreferences(const std::string& path) {
@@ -60,6 +61,9 @@ Preferences readPreferences(const std::string& path) {
             if (const auto port = portValue(entry->value)) prefs.port = *port;
         } else if (entry->key == "DAW") {
             if (const auto daw = leadingInt(entry->value)) prefs.daw = *daw;
+        } else if (entry->key == "rendu") {
+            if (const auto rendu = leadingInt(entry->value); rendu && *rendu >= 0)
+                prefs.rendu = *rendu;
         }
     }
     return prefs;
@@ -154,8 +158,11 @@ int main(int argc, char** argv) {
                     " introuvable ; lancez orvilo-session sans --update pour la créer");
     if (!command.update && fs::exists(dir))
         return fail("la session existe déjà : " + dir.string() +
-                    " ; relancez avec --update pour y ajouter les pistes manquantes et refaire "
-                    "ses sorties, ou donnez un autre dossier");
+                    (command.renderer
+                         ? std::string(" ; donnez un autre dossier, ou supprimez celui-ci")
+                         : std::string(" ; relancez avec --update pour y ajouter les pistes "
+                                       "manquantes et refaire ses sorties, ou donnez un autre "
+                                       "dossier")));
     if (command.update && hasRendererBus(readWholeFile(file).value_or("")))
         return fail("la session " + file +
                     " a un bus de rendu : --update ne s'y applique pas ; "
@@ -199,9 +206,14 @@ int main(int argc, char** argv) {
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
     std::cout << "Session prête : " << file << std::endl;
-    if (command.renderer)
+    // The console reads which layout it sends to from its preferences.
+    if (command.renderer && prefs.rendu != plan.trackCount + 1)
         std::cout << "Pour que le pupitre s'adresse au bus « " << rendererBusName
-                  << " », ajoutez à ses préférences (" << prefsPaths.write
+                  << " », mettez dans ses préférences (" << prefsPaths.write
                   << ") la ligne : " << rendererPreferenceLine(plan.trackCount) << std::endl;
+    if (!command.renderer && prefs.rendu != 0)
+        std::cout << "Les préférences du pupitre (" << prefsPaths.write << ") visent un bus de "
+                  << "rendu (rendu=" << prefs.rendu << ") : retirez cette ligne pour que le "
+                  << "pupitre s'adresse aux pistes de cette session" << std::endl;
     return 0;
 }
