@@ -6,12 +6,12 @@
 //
 //   bench_editor_layouts_load [OBJECTS SPEAKERS [SECONDS]]
 //
-// The plug-ins are built first; the DAW runs under the DAW tests' lock.
+// The plug-ins are built first, once, in /tmp/orvilo-layouts-load-NxM-UID,
+// kept for the next run; the DAW runs under the DAW tests' lock.
 
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
 #include "editor/layout_file.h"
-#include "tests/support/temp_dir.h"
 
 #include <chrono>
 #include <cmath>
@@ -99,19 +99,34 @@ struct Load {
     int xruns = -1;
 };
 
+// The DAW's headless tool dies now and then, or fails to restart its engine:
+// a few tries.
 Load play(const std::string& home, const std::string& dir, double seconds) {
+    constexpr int tries = 3;
     const std::string session = fs::path(dir).filename().string();
-    const auto run = runToEnd("/usr/bin/env", {"HOME=" + home, "ardour7-lua",
-                                               ORVILO_SOURCE_DIR "/bench/layouts_load.lua", dir,
-                                               session, std::to_string(seconds)});
     Load load;
-    std::istringstream lines(run ? run->output : "");
-    for (std::string line; std::getline(lines, line);) {
-        std::sscanf(line.c_str(), "load|%lf|%lf", &load.mean, &load.max);
-        std::sscanf(line.c_str(), "xruns|%d", &load.xruns);
+    for (int attempt = 1; attempt <= tries && load.xruns < 0; ++attempt) {
+        const auto run = runToEnd("/usr/bin/env", {"HOME=" + home, "ardour7-lua",
+                                                   ORVILO_SOURCE_DIR "/bench/layouts_load.lua", dir,
+                                                   session, std::to_string(seconds)});
+        std::istringstream lines(run ? run->output : "");
+        for (std::string line; std::getline(lines, line);) {
+            std::sscanf(line.c_str(), "load|%lf|%lf", &load.mean, &load.max);
+            std::sscanf(line.c_str(), "xruns|%d", &load.xruns);
+        }
+        if (load.xruns < 0)
+            std::fprintf(stderr, "try %d failed:\n%s", attempt,
+                         run ? run->output.c_str() : "no DAW\n");
     }
-    if (load.xruns < 0) std::fprintf(stderr, "%s", run ? run->output.c_str() : "no DAW\n");
     return load;
+}
+
+// Whether the bundle buildPlugin.sh names with these arguments is in HOME/.lv2.
+bool installed(const std::string& home, const std::vector<std::string>& namesArgs) {
+    const auto run = runToEnd(install + "/buildPlugin.sh", namesArgs);
+    std::istringstream words(run && run->status == 0 ? run->output : "");
+    std::string bundle;
+    return words >> bundle && fs::exists(home + "/.lv2/" + bundle + "/manifest.ttl");
 }
 
 } // namespace
@@ -124,8 +139,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_editor_layouts_load [OBJECTS SPEAKERS [SECONDS]]\n");
         return 2;
     }
-    const TempDir scratch("orvilo-layouts-load");
-    const std::string home = scratch.path();
+    // Kept from run to run: a big renderer takes minutes to build.
+    const std::string home = "/tmp/orvilo-layouts-load-" + std::to_string(objects) + "x" +
+                             std::to_string(speakers) + "-" + std::to_string(::getuid());
+    std::error_code ec;
+    fs::remove_all(home + "/orvilo/sessions", ec);
     fs::create_directories(home + "/orvilo/DSP");
     const auto table = rings(speakers);
     std::ofstream(home + "/orvilo/DSP/" + name + ".spc") << layoutText(table);
@@ -139,12 +157,17 @@ int main(int argc, char** argv) {
         << *rendererSource(name, table, objects);
 
     std::printf("%d objects, %d speakers, %.0f s each\n", objects, speakers, seconds);
+    std::fflush(stdout);
     auto start = std::chrono::steady_clock::now();
-    if (!runAs(home, install + "/buildPlugin.sh", {name, home})) return 1;
-    std::printf("one-input plug-in built in %.0f s\n", secondsSince(start));
+    if (!installed(home, {"--names", name})) {
+        if (!runAs(home, install + "/buildPlugin.sh", {name, home})) return 1;
+        std::printf("one-input plug-in built in %.0f s\n", secondsSince(start));
+    }
     start = std::chrono::steady_clock::now();
-    if (!runAs(home, install + "/buildPlugin.sh", {"--inputs", inputs, name, home})) return 1;
-    std::printf("renderer built in %.0f s\n", secondsSince(start));
+    if (!installed(home, {"--inputs", inputs, "--names", name})) {
+        if (!runAs(home, install + "/buildPlugin.sh", {"--inputs", inputs, name, home})) return 1;
+        std::printf("renderer built in %.0f s\n", secondsSince(start));
+    }
     std::fflush(stdout);
 
     const DawLock lock;
@@ -153,6 +176,7 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     if (!runAs(home, install + "/orvilo-session", {name, name, tracks})) return 1;
     std::printf("per-track session made in %.0f s\n", secondsSince(start));
+    std::fflush(stdout);
     start = std::chrono::steady_clock::now();
     if (!runAs(home, install + "/orvilo-session", {"--renderer", name, name, bus})) return 1;
     std::printf("renderer session made in %.0f s\n", secondsSince(start));
