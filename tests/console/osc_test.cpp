@@ -66,7 +66,8 @@ TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces) {
 
 // A renderer bus on strip 5 takes tracks 1 to 4 on its inputs: track k's
 // X, Y, Z are its plug-in's parameters 3k-2 to 3k. Other tracks would set
-// the plug-in's other controls: nothing goes, the trace still does.
+// the plug-in's other controls: nothing goes, said once on standard error
+// (and the status line); the trace still goes.
 TEST_F(Osc, WithARendererBusEachTrackSetsItsInputsParametersOnTheBus) {
     struct Case {
         std::int32_t track;
@@ -85,11 +86,18 @@ TEST_F(Osc, WithARendererBusEachTrackSetsItsInputsParametersOnTheBus) {
         tabEntree = {object(c.track, 0, 0.5f, -0.25f, 0.125f)};
         daw.clear();
         Capture out;
+        Capture err(std::cerr);
         sendObjectPosition(0);
-        EXPECT_EQ(ardourArgs(c.sent.empty() ? daw.drain() : daw.receive(3)), c.sent)
+        sendObjectPosition(0);
+        EXPECT_EQ(err.text().empty(), !c.sent.empty()) << "said once: " << err.text();
+        EXPECT_EQ(err.text().find("Piste "), err.text().rfind("Piste ")) << err.text();
+        auto sent = c.sent;
+        sent.insert(sent.end(), c.sent.begin(), c.sent.end());
+        EXPECT_EQ(ardourArgs(c.sent.empty() ? daw.drain() : daw.receive(6)), sent)
             << "track " << c.track;
-        EXPECT_EQ(out.text(), " dtrack " + std::to_string(c.track) + " in " +
-                                  std::to_string(c.track) + " x 0.5 y -0.25 z 0.125\n");
+        const std::string trace = " dtrack " + std::to_string(c.track) + " in " +
+                                  std::to_string(c.track) + " x 0.5 y -0.25 z 0.125\n";
+        EXPECT_EQ(out.text(), trace + trace);
     }
     // Reaper has no such bus: each track's own plug-in, as without one.
     prefDAW = dawReaper;
