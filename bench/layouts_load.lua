@@ -4,10 +4,11 @@
 -- Track N takes capture input N (wrapping), monitored, so every plug-in runs
 -- on a tone. "load|MEAN|MAX" in percent over SECONDS, then "xruns|COUNT".
 local dir, name, seconds = arg[1], arg[2], tonumber(arg[3] or "10")
-assert(load_session(dir, name), "cannot load " .. dir)
-assert(AudioEngine:stop(false) == 0, "the engine does not stop")
+-- The engine starts with the session, on sine inputs: restarting it under a
+-- loaded session fails now and then.
+assert(not AudioEngine:set_backend("None (Dummy)", "Unit-Test", ""):isnil(), "no Dummy backend")
 assert(AudioEngine:set_device_name("Sine Wave") == 0, "no sine inputs")
-assert(AudioEngine:start(false) == 0, "the engine does not start again")
+assert(load_session(dir, name), "cannot load " .. dir)
 
 local captures = 8 -- the Dummy backend's default inputs
 for r in Session:get_routes():iter() do

@@ -21,9 +21,10 @@ constexpr const char* help =
     "  --renderer one bus renders every track: its plug-in, built for the\n"
     "             scene's tracks, takes track N on its input N and feeds the\n"
     "             speakers. The DAW carries tracks + speakers channels instead\n"
-    "             of tracks x speakers: choose it for pieces of more than a\n"
-    "             few objects, or speakers. Prints the console's preference\n"
-    "             line (rendu=STRIP) to add to its preferences file\n"
+    "             of tracks x speakers: choose it for real pieces, when tracks\n"
+    "             x speakers passes a few hundred (16 x 16); keep the default\n"
+    "             for small ones, which --update can extend. Prints the line\n"
+    "             (rendu=STRIP) to put in the console's preferences\n"
     "  --help     this text\n"
     "  --version  the version\n";
 

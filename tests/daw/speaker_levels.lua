@@ -1,7 +1,8 @@
 -- What the two session layouts send the speakers for the same positions,
 -- played side by side in one per-track session headless on the Dummy
--- backend's sine inputs (a tone of its own each), in two runs (routes wired while a session is loaded
--- join its processing only once it is loaded again):
+-- backend's sine inputs (a tone of its own each), in two runs (routes wired
+-- while a session is loaded join its processing only once it is loaded
+-- again):
 --   ardour7-lua speaker_levels.lua DIR NAME SPEAKERS wire RENDERER_URI
 -- adds the bus Rendu with the renderer, input K set where track K's plug-in
 -- is; track K and Rendu's input K take the same sine (capture K);
@@ -11,6 +12,12 @@
 -- plays it, each track monitoring its input, and prints the input levels of
 -- both sums once settled: "level|Pistes|K|DB", "level|Bus|K|DB".
 local dir, name, speakers, mode, uri = arg[1], arg[2], tonumber(arg[3]), arg[4], arg[5]
+if mode == "measure" then
+  -- The engine starts with the session: on sine inputs from the start, as
+  -- restarting it under a loaded session fails now and then.
+  assert(not AudioEngine:set_backend("None (Dummy)", "Unit-Test", ""):isnil(), "no Dummy backend")
+  assert(AudioEngine:set_device_name("Sine Wave") == 0, "no sine inputs")
+end
 assert(load_session(dir, name), "cannot load " .. dir)
 -- The summing buses' names ("Bus" alone would become "Bus 1").
 local sum_of = { Pistes = "Somme pistes", Bus = "Somme rendu" }
@@ -64,9 +71,6 @@ if mode == "wire" then
   Session:save_state("", false, false, false, false, false)
   print("wired")
 else
-  assert(AudioEngine:stop(false) == 0, "the engine does not stop")
-  assert(AudioEngine:set_device_name("Sine Wave") == 0, "no sine input")
-  assert(AudioEngine:start(false) == 0, "the engine does not start again")
   -- Monitoring is not kept in the session: each track plays its input now.
   for _, track in pairs(tracks()) do
     track:to_track():monitoring_control():set_value(ARDOUR.MonitorChoice.MonitorInput,
