@@ -13,8 +13,8 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
