@@ -63,6 +63,8 @@ struct ConsoleModel {
         bool prefSuivi = true;          // follow what the DAW plays (its WebSockets surface)
         std::string prefServeurW;       // that surface's host; empty: the DAW's host above
         std::int32_t prefPortW = 3818;  // that surface's TCP port
+        std::int32_t prefRendu = 0;     // the renderer bus's strip, after its inputs' tracks
+                                        // 1 to prefRendu - 1; 0: each track's own plug-in
         std::string defServeurString;   // host as shown (defServeur)
         std::string defPortString;      // port as shown (defPort)
     } prefs;
@@ -109,6 +111,7 @@ inline std::int32_t& prefPortD = consoleModel.prefs.prefPortD;
 inline bool& prefSuivi = consoleModel.prefs.prefSuivi;
 inline std::string& prefServeurW = consoleModel.prefs.prefServeurW;
 inline std::int32_t& prefPortW = consoleModel.prefs.prefPortW;
+inline std::int32_t& prefRendu = consoleModel.prefs.prefRendu;
 inline std::int32_t& lastSentTrack = consoleModel.prefs.lastSentTrack;
 inline std::string& defServeurString = consoleModel.prefs.defServeurString;
 inline std::string& defPortString = consoleModel.prefs.defPortString;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <lo/lo.h>
 #include <memory>
 #include <netdb.h>
@@ -370,7 +371,29 @@ void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, f
     Send sendOne = nullptr;
     if (prefDAW == dawArdour) sendOne = sendOSCcoordPluginArdour;
     if (prefDAW == dawReaper) sendOne = sendOSCcoordPluginReaper;
-    if (sendOne) {
+    if (prefDAW == dawArdour && prefRendu > 0) {
+        // Track k feeds the bus's input k, whose X, Y, Z come k-th in its
+        // plug-in; a track past its inputs would set the plug-in's other
+        // controls, so it sends nothing.
+        constexpr std::int32_t lastAddressable = std::numeric_limits<std::int32_t>::max() / 3;
+        static std::int32_t refused = 0; // said once while the same track is moved
+        if (track >= 1 && track < prefRendu && track <= lastAddressable) {
+            const std::int32_t first = 3 * track - 2;
+            sendOne(prefRendu, 1, first, x);
+            sendOne(prefRendu, 1, first + 1, y);
+            sendOne(prefRendu, 1, first + 2, z);
+            refused = 0;
+        } else if (track != refused) {
+            refused = track;
+            const std::string said = "Piste " + std::to_string(track) +
+                                     " : le bus de rendu n'a d'entrées que pour les pistes 1 à " +
+                                     std::to_string(prefRendu - 1) +
+                                     " ; rien n'est envoyé pour elle (refaites la session pour "
+                                     "la scène, ou changez la piste de l'objet)";
+            std::cerr << said << std::endl;
+            showStatus(said, StatusKind::Refused);
+        }
+    } else if (sendOne) {
         sendOne(track, 1, 1, x);
         sendOne(track, 1, 2, y);
         sendOne(track, 1, 3, z);

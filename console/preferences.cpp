@@ -54,6 +54,8 @@ void applyParamLine(const std::string& line) {
         prefServeurW = value;
     } else if (key == "portW") {
         if (const auto v = portValue(value)) prefPortW = *v;
+    } else if (key == "rendu") {
+        if (const auto v = leadingInt(value); v && *v >= 0) prefRendu = *v;
     } else if (key == "portD") {
         if (const auto v = portValue(value)) {
             prefPortD = *v;
@@ -98,6 +100,7 @@ SaveOutcome validerParam() {
     if (prefSuivi != start.prefSuivi) text << "suivi=" << (prefSuivi ? 1 : 0) << "\n";
     if (prefServeurW != start.prefServeurW) text << "destinationW=" << prefServeurW << "\n";
     if (prefPortW != start.prefPortW) text << "portW=" << prefPortW << "\n";
+    if (prefRendu != start.prefRendu) text << "rendu=" << prefRendu << "\n";
     const std::string file = paths().write;
     SaveOutcome outcome = saveMakingFolders(keptFolder(file), file, text.str());
     if (!outcome.written) errorPreferences();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* commandName = "orvilo-session";
 constexpr const char* usage =
-    "usage: orvilo-session [--update] [--latch] SCENE LAYOUT [SESSION_DIR]\n";
+    "usage: orvilo-session [--update | --renderer] [--latch] SCENE LAYOUT [SESSION_DIR]\n";
 constexpr const char* help =
     "Makes the DAW session of a console scene ($HOME/orvilo/SCENE.obj) for the\n"
     "plug-in of a layout ($HOME/orvilo/DSP/LAYOUT.spc, built by the editor's\n"
@@ -26,6 +26,13 @@ constexpr const char* help =
     "             With --update, brings a session made without it to Latch,\n"
     "             keeping the automation it holds; a session in Latch gets its\n"
     "             new tracks in Latch without it\n"
+    "  --renderer one bus renders every track: its plug-in, built for the\n"
+    "             scene's tracks, takes track N on its input N and feeds the\n"
+    "             speakers. The DAW carries tracks + speakers channels instead\n"
+    "             of tracks x speakers: choose it for real pieces, when tracks\n"
+    "             x speakers passes a few hundred (16 x 16); keep the default\n"
+    "             for small ones, which --update can extend. Prints the line\n"
+    "             (rendu=STRIP) to put in the console's preferences\n"
     "  --help     this text\n"
     "  --version  the version\n";
 
@@ -50,6 +57,8 @@ std::variant<SessionCommand, int> readSessionCommand(int argc, const char* const
             command.update = true;
         } else if (arg == "--latch") {
             command.latch = true;
+        } else if (arg == "--renderer") {
+            command.renderer = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::fprintf(stderr, "%s: unknown option %s\n%s", commandName, argv[i], usage);
             return exitUsage;
@@ -57,7 +66,11 @@ std::variant<SessionCommand, int> readSessionCommand(int argc, const char* const
             words.emplace_back(arg);
         }
     }
-    if (words.size() < 2 || words.size() > 3) {
+    if (words.size() < 2 || words.size() > 3 || (command.update && command.renderer)) {
+        if (command.update && command.renderer)
+            std::fprintf(stderr,
+                         "%s: --update does not apply to a renderer session: make it again\n",
+                         commandName);
         std::fputs(usage, stderr);
         return exitUsage;
     }

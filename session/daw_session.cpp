@@ -97,14 +97,17 @@ std::vector<std::string> tracksToLatch(const std::string& xml, const SessionJob&
 std::string complete(const fs::path& staged, const SessionJob& job, const SessionPlan& plan,
                      const std::vector<std::string>& made) {
     const std::string file = (staged / (job.dir.filename().string() + ".ardour")).string();
-    std::vector<std::string> tracks;
-    for (std::int32_t n = 1; n <= plan.trackCount; ++n)
+    std::vector<std::string> tracks = job.wired;
+    for (std::int32_t n = 1; job.wired.empty() && n <= plan.trackCount; ++n)
         tracks.push_back(trackName(n));
     const auto written = readWholeFile(file);
     auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
     if (patched) {
+        // A renderer bus's plug-in holds every track's three lanes.
+        const std::size_t positions =
+            job.wired.empty() ? 3 : 3 * static_cast<std::size_t>(plan.trackCount);
         const auto latched = tracksToLatch(*patched, job, tracks, made);
-        if (!latched.empty()) patched = latchPositionLanes(*patched, latched, job.uri);
+        if (!latched.empty()) patched = latchPositionLanes(*patched, latched, job.uri, positions);
     }
     if (!patched)
         return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties, les "

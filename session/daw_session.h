@@ -7,14 +7,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct SessionJob {
     std::string tool;          // the DAW's headless tool
-    std::string script;        // session.lua
+    std::string script;        // session.lua, or renderer.lua
     std::string uri;           // the layout's plug-in
     std::filesystem::path dir; // the session's folder; its name is the session's
     bool update = false;       // complete the session there instead of making one
     bool latch = false;        // the tracks' position lanes in Latch
+    // The routes whose outputs go to the speakers; empty: every track.
+    std::vector<std::string> wired;
 };
 
 // How many times the DAW is started when it dies (killed by a signal).

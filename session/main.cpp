@@ -1,4 +1,4 @@
-// orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]: the DAW session of a
+// orvilo-session [--update | --renderer] SCENE LAYOUT [SESSION_DIR]: the DAW session of a
 // console scene (HOME/orvilo/SCENE.obj) and a layout's plug-in (HOME/orvilo/
 // DSP/LAYOUT.spc, built by the editor's FAUST button), ready for the console;
 // or an existing one brought up to date with the scene.
@@ -12,6 +12,7 @@
 #include "session/command_line.h"
 #include "session/daw_session.h"
 #include "session/plugin_bundle.h"
+#include "session/renderer_bus.h"
 #include "session/session_plan.h"
 
 #include <cstdlib>
@@ -47,6 +48,7 @@ std::string installDir(const char* argv0) {
 struct Preferences {
     std::int32_t daw = ardourChoice;
     std::int32_t port = dawDefaultOscPort;
+    std::int32_t rendu = 0; // the renderer bus's strip the console addresses; 0: none
 };
 
 Preferences readPreferences(const std::string& path) {
@@ -59,6 +61,9 @@ Preferences readPreferences(const std::string& path) {
             if (const auto port = portValue(entry->value)) prefs.port = *port;
         } else if (entry->key == "DAW") {
             if (const auto daw = leadingInt(entry->value)) prefs.daw = *daw;
+        } else if (entry->key == "rendu") {
+            if (const auto rendu = leadingInt(entry->value); rendu && *rendu >= 0)
+                prefs.rendu = *rendu;
         }
     }
     return prefs;
@@ -132,29 +137,14 @@ int main(int argc, char** argv) {
 
     // Read as the console reads it: a build tree's own file, or the user's.
     const bool buildTree = fs::exists(fs::path(install) / "gui") && install == programDir();
-    const Preferences prefs = readPreferences(
-        preferencePaths(install, buildTree, std::getenv("XDG_CONFIG_HOME"), home).read);
+    const auto prefsPaths =
+        preferencePaths(install, buildTree, std::getenv("XDG_CONFIG_HOME"), home);
+    const Preferences prefs = readPreferences(prefsPaths.read);
     if (prefs.daw != ardourChoice)
         std::cerr << "Les préférences du pupitre ne visent pas Ardour (DAW=" << prefs.daw
                   << ") : il n'enverra rien à cette session ; choisissez Ardour dans ses "
                      "préférences"
                   << std::endl;
-
-    const auto names = pluginNames(install, layout);
-    if (!names)
-        return fail("nom du greffon introuvable (buildPlugin.sh dans " + install +
-                    ") ; réinstallez orvilo");
-    const std::string bundle = home + "/.lv2/" + names->bundle;
-    const std::string rebuild = " ; cliquez sur FAUST dans l'éditeur, ou lancez buildPlugin.sh « " +
-                                layout + " », puis relancez orvilo-session";
-    if (!fs::exists(bundle + "/manifest.ttl"))
-        return fail("greffon non installé : " + bundle + rebuild);
-    const auto built = bundleAudioOutputs(bundle);
-    if (built && *built != static_cast<int>(plan.outputs.size()))
-        return fail("le greffon installé (" + bundle + ") a " +
-                    outputsText(static_cast<std::size_t>(*built)) + ", la disposition « " + layout +
-                    " » en a " + std::to_string(plan.outputs.size()) +
-                    " : elle a changé depuis sa construction" + rebuild);
 
     const fs::path dir =
         !command.dir.empty() ? fs::path(command.dir) : fs::path(home) / "orvilo/sessions" / scene;
@@ -168,19 +158,52 @@ int main(int argc, char** argv) {
                     " introuvable ; lancez orvilo-session sans --update pour la créer");
     if (!command.update && fs::exists(dir))
         return fail("la session existe déjà : " + dir.string() +
-                    " ; relancez avec --update pour y ajouter les pistes manquantes et refaire "
-                    "ses sorties (avec --latch pour mettre ses automations en Latch), ou donnez "
-                    "un autre dossier");
+                    (command.renderer
+                         ? std::string(" ; donnez un autre dossier, ou supprimez celui-ci")
+                         : std::string(" ; relancez avec --update pour y ajouter les pistes "
+                                       "manquantes et refaire ses sorties (avec --latch pour "
+                                       "mettre ses automations en Latch), ou donnez un autre "
+                                       "dossier")));
+    if (command.update && hasRendererBus(readWholeFile(file).value_or("")))
+        return fail("la session " + file +
+                    " a un bus de rendu : --update ne s'y applique pas ; "
+                    "refaites-la avec --renderer dans un autre dossier");
 
     const auto tool = findInPath(dawTool);
     if (!tool)
         return fail(std::string(dawTool) + " introuvable : installez le paquet " + dawPackage +
                     ", puis relancez");
+    SessionJob job{*tool, install + "/session.lua", {}, dir, command.update, command.latch, {}};
+    if (command.renderer) {
+        std::string why;
+        job.uri =
+            installRenderer({install + "/buildPlugin.sh", home, layout, plan.trackCount},
+                            layoutTable(*layoutText), static_cast<int>(plan.outputs.size()), why);
+        if (job.uri.empty()) return fail(why);
+        job.script = install + "/renderer.lua";
+        job.wired = {rendererBusName};
+    } else {
+        const auto names = pluginNames(install, layout);
+        if (!names)
+            return fail("nom du greffon introuvable (buildPlugin.sh dans " + install +
+                        ") ; réinstallez orvilo");
+        const std::string bundle = home + "/.lv2/" + names->bundle;
+        const std::string rebuild =
+            " ; cliquez sur FAUST dans l'éditeur, ou lancez buildPlugin.sh « " + layout +
+            " », puis relancez orvilo-session";
+        if (!fs::exists(bundle + "/manifest.ttl"))
+            return fail("greffon non installé : " + bundle + rebuild);
+        const auto built = bundleAudioOutputs(bundle);
+        if (built && *built != static_cast<int>(plan.outputs.size()))
+            return fail("le greffon installé (" + bundle + ") a " +
+                        outputsText(static_cast<std::size_t>(*built)) + ", la disposition « " +
+                        layout + " » en a " + std::to_string(plan.outputs.size()) +
+                        " : elle a changé depuis sa construction" + rebuild);
+        job.uri = names->uri;
+    }
     std::cout << (command.update ? "Mise à jour de la session " : "Création de la session ")
               << dir.string() << " (" << plan.trackCount << " pistes, " << plan.outputs.size()
               << " sorties)" << std::endl;
-    const SessionJob job{*tool, install + "/session.lua", names->uri,
-                         dir,   command.update,           command.latch};
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
     if (command.latch)
@@ -189,5 +212,14 @@ int main(int argc, char** argv) {
                      "rejoue ses automations et défait les déplacements"
                   << std::endl;
     std::cout << "Session prête : " << file << std::endl;
+    // The console reads which layout it sends to from its preferences.
+    if (command.renderer && prefs.rendu != plan.trackCount + 1)
+        std::cout << "Pour que le pupitre s'adresse au bus « " << rendererBusName
+                  << " », mettez dans ses préférences (" << prefsPaths.write
+                  << ") la ligne : " << rendererPreferenceLine(plan.trackCount) << std::endl;
+    if (!command.renderer && prefs.rendu != 0)
+        std::cout << "Les préférences du pupitre (" << prefsPaths.write << ") visent un bus de "
+                  << "rendu (rendu=" << prefs.rendu << ") : retirez cette ligne pour que le "
+                  << "pupitre s'adresse aux pistes de cette session" << std::endl;
     return 0;
 }

@@ -90,17 +90,18 @@ pugi::xml_node pluginOf(const pugi::xml_document& doc, const std::string& track,
         .find_child_by_attribute("Processor", "unique-id", std::string(uri).c_str());
 }
 
-// The plug-in's controls of its parameters 1, 2, 3: its three lowest
-// numbered; none when it has fewer.
-std::vector<pugi::xml_node> positionControls(pugi::xml_node processor) {
+// The plug-in's controls of its first `count` parameters (X, Y, Z, then a
+// renderer's next inputs'): its lowest numbered; none when it has fewer.
+std::vector<pugi::xml_node> positionControls(pugi::xml_node processor,
+                                             std::size_t count = positionParameters) {
     std::vector<pugi::xml_node> controls;
     for (const pugi::xml_node c : processor.children("Controllable"))
         if (parameterOf(c)) controls.push_back(c);
-    if (controls.size() < positionParameters) return {};
+    if (count == 0 || controls.size() < count) return {};
     std::partial_sort(
-        controls.begin(), controls.begin() + positionParameters, controls.end(),
+        controls.begin(), controls.begin() + static_cast<std::ptrdiff_t>(count), controls.end(),
         [](pugi::xml_node a, pugi::xml_node b) { return *parameterOf(a) < *parameterOf(b); });
-    controls.resize(positionParameters);
+    controls.resize(count);
     return controls;
 }
 
@@ -126,12 +127,12 @@ std::optional<std::string> patchSession(std::string_view xml,
 
 std::optional<std::string> latchPositionLanes(std::string_view xml,
                                               const std::vector<std::string>& tracks,
-                                              std::string_view uri) {
+                                              std::string_view uri, std::size_t positions) {
     pugi::xml_document doc;
     if (!parseXml(doc, xml)) return std::nullopt;
     for (const std::string& track : tracks) {
         const pugi::xml_node processor = pluginOf(doc, track, uri);
-        const auto controls = positionControls(processor);
+        const auto controls = positionControls(processor, positions);
         if (controls.empty()) return std::nullopt;
         for (const pugi::xml_node control : controls)
             if (!latch(processor, control)) return std::nullopt;

@@ -64,6 +64,51 @@ TEST_F(Osc, AnotherDawChoiceSendsNothingButStillTraces) {
     EXPECT_EQ(lastSentTrack, 6);
 }
 
+// A renderer bus on strip 5 takes tracks 1 to 4 on its inputs: track k's
+// X, Y, Z are its plug-in's parameters 3k-2 to 3k. Other tracks would set
+// the plug-in's other controls: nothing goes, said once on standard error
+// (and the status line); the trace still goes.
+TEST_F(Osc, WithARendererBusEachTrackSetsItsInputsParametersOnTheBus) {
+    struct Case {
+        std::int32_t track;
+        std::vector<ArdourArgs> sent;
+    };
+    const Case cases[] = {
+        {1, {{5, 1, 1, 0.5f}, {5, 1, 2, -0.25f}, {5, 1, 3, 0.125f}}},
+        {2, {{5, 1, 4, 0.5f}, {5, 1, 5, -0.25f}, {5, 1, 6, 0.125f}}},
+        {4, {{5, 1, 10, 0.5f}, {5, 1, 11, -0.25f}, {5, 1, 12, 0.125f}}},
+        {5, {}},
+        {0, {}},
+        {-3, {}},
+    };
+    prefRendu = 5;
+    for (const Case& c : cases) {
+        tabEntree = {object(c.track, 0, 0.5f, -0.25f, 0.125f)};
+        daw.clear();
+        Capture out;
+        Capture err(std::cerr);
+        sendObjectPosition(0);
+        sendObjectPosition(0);
+        EXPECT_EQ(err.text().empty(), !c.sent.empty()) << "said once: " << err.text();
+        EXPECT_EQ(err.text().find("Piste "), err.text().rfind("Piste ")) << err.text();
+        auto sent = c.sent;
+        sent.insert(sent.end(), c.sent.begin(), c.sent.end());
+        EXPECT_EQ(ardourArgs(c.sent.empty() ? daw.drain() : daw.receive(6)), sent)
+            << "track " << c.track;
+        const std::string trace = " dtrack " + std::to_string(c.track) + " in " +
+                                  std::to_string(c.track) + " x 0.5 y -0.25 z 0.125\n";
+        EXPECT_EQ(out.text(), trace + trace);
+    }
+    // Reaper has no such bus: each track's own plug-in, as without one.
+    prefDAW = dawReaper;
+    tabEntree = {object(2, 0, 0.5f)};
+    daw.clear();
+    sendObjectPosition(0);
+    const auto got = daw.receive(3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].path, "/track/2/fx/1/fxparam/1/value");
+}
+
 TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend) {
     OscReceiver other;
     ASSERT_TRUE(other.ok());

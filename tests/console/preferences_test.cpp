@@ -144,6 +144,29 @@ TEST_F(Preferences, FollowingTheDawIsWrittenWhenChangedAndReadBack) {
     EXPECT_EQ(prefPortW, 4000);
 }
 
+// The renderer bus's strip: written only when there is one, read back; what
+// is no strip number leaves it as it was.
+TEST_F(Preferences, TheRendererBusIsWrittenWhenSetAndReadBack) {
+    install.write("preferences.spc", "DAW=0\n");
+    validerParam();
+    EXPECT_EQ(install.read("preferences.spc").find("rendu"), std::string::npos);
+    prefRendu = 33;
+    validerParam();
+    EXPECT_EQ(install.read("preferences.spc"), "DAW=0\ndestination=\nportD=0\ntrack=0\nrendu=33\n");
+    resetConsoleModel();
+    defInstall = install.path();
+    EXPECT_EQ(prefRendu, 0);
+    readParam();
+    EXPECT_EQ(prefRendu, 33);
+
+    const std::pair<const char*, int> lines[] = {
+        {"rendu=0", 0}, {"rendu=9", 9}, {"rendu=-2", 9}, {"rendu=x", 9}, {"rendu=", 9}};
+    for (const auto& [line, rendu] : lines) {
+        applyParamLine(line);
+        EXPECT_EQ(prefRendu, rendu) << line;
+    }
+}
+
 // The file the package ships, read by the console's own reader: a reformatting
 // slip there leaves an installed console with no host and no port, sending nothing.
 TEST_F(Preferences, TheShippedFileGivesArdourOnThisMachinesPort) {

@@ -168,6 +168,15 @@ TEST(SessionLanes, ThePositionLanesGoToLatchEmptyOnesStartingAtTheHeldValue) {
     EXPECT_FALSE(anyPositionLaneInLatch(before, {"Piste 1"}, "urn:orvilo:layout/x"));
     EXPECT_TRUE(anyPositionLaneInLatch(*latched, {"Piste 1"}, "urn:orvilo:layout/x"));
     EXPECT_FALSE(anyPositionLaneInLatch(*latched, {"Piste 2"}, "urn:orvilo:layout/x"));
+
+    // A renderer's plug-in: its first 3 x inputs parameters are positions.
+    const auto wider = latchPositionLanes(before, {"Piste 1"}, "urn:orvilo:layout/x", 4);
+    ASSERT_TRUE(wider);
+    ASSERT_TRUE(doc.load_string(wider->c_str()));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(lane(doc, k, "state"), "Latch") << k;
+    EXPECT_FALSE(latchPositionLanes(before, {"Piste 1"}, "urn:orvilo:layout/x", 5))
+        << "more positions than parameters";
 }
 
 TEST(SessionLanes, ASessionWithoutThePluginOrItsLanesIsRefused) {

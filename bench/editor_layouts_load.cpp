@@ -1,0 +1,194 @@
+// The DAW's load for a scene of N objects on M speakers in both session
+// layouts: one plug-in of M outputs per track, or one renderer bus. Builds
+// the plug-ins as the FAUST button and orvilo-session do, makes each session
+// with orvilo-session, plays it headless (ardour7-lua, Dummy backend, every
+// track on a tone) and prints the engine's DSP load and the xruns.
+//
+//   bench_editor_layouts_load [OBJECTS SPEAKERS [SECONDS]]
+//
+// The plug-ins are built first, once, in /tmp/orvilo-layouts-load-NxM-UID,
+// kept for the next run; the DAW runs under the DAW tests' lock.
+
+#include "common/spawn.h"
+#include "editor/faust_gen.h"
+#include "editor/layout_file.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int defaultObjects = 32;
+constexpr int defaultSpeakers = 64;
+constexpr double defaultSeconds = 10;
+constexpr int ringSize = 8;
+constexpr float ringRadius = 0.9f;
+constexpr float pi = 3.14159265f;
+constexpr const char* name = "bench";
+const std::string install = ORVILO_INSTALL_DIR;
+
+std::vector<nSpeaker> rings(int count) {
+    const int planes = (count + ringSize - 1) / ringSize;
+    std::vector<nSpeaker> table;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 2 * pi * static_cast<float>(i % ringSize) / ringSize;
+        const int plane = i / ringSize;
+        const float z =
+            planes == 1 ? 0.0f : -1.0f + 2.0f * static_cast<float>(plane) / (planes - 1);
+        table.push_back(
+            {i + 1, i + 1, ringRadius * std::cos(angle), ringRadius * std::sin(angle), z});
+    }
+    return table;
+}
+
+// One object per track, the same scene every run.
+std::string sceneText(int objects) {
+    std::mt19937 random(static_cast<unsigned>(objects));
+    std::uniform_real_distribution<float> coordinate(-1, 1);
+    std::ostringstream out;
+    for (int k = 1; k <= objects; ++k)
+        out << k << ",0," << coordinate(random) << ',' << coordinate(random) << ','
+            << coordinate(random) << ",\n";
+    return out.str();
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A program of the install with HOME set, to its end; false (its output
+// printed) when it fails.
+bool runAs(const std::string& home, const std::string& program,
+           const std::vector<std::string>& args) {
+    std::vector<std::string> all{"HOME=" + home, program};
+    all.insert(all.end(), args.begin(), args.end());
+    const auto run = runToEnd("/usr/bin/env", all);
+    if (run && run->status == 0) return true;
+    std::fprintf(stderr, "%s failed:\n%s\n", program.c_str(), run ? run->output.c_str() : "");
+    return false;
+}
+
+// The DAW runs one at a time on this machine, tests and benchmarks alike.
+class DawLock {
+  public:
+    DawLock() : fd_(::open("/tmp/orvilo-daw.lock", O_CREAT | O_RDWR, 0644)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~DawLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DawLock(const DawLock&) = delete;
+    DawLock& operator=(const DawLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+struct Load {
+    double mean = -1, max = -1;
+    int xruns = -1;
+};
+
+// The DAW's headless tool dies now and then, or fails to restart its engine:
+// a few tries.
+Load play(const std::string& home, const std::string& dir, double seconds) {
+    constexpr int tries = 3;
+    const std::string session = fs::path(dir).filename().string();
+    Load load;
+    for (int attempt = 1; attempt <= tries && load.xruns < 0; ++attempt) {
+        const auto run = runToEnd("/usr/bin/env", {"HOME=" + home, "ardour7-lua",
+                                                   ORVILO_SOURCE_DIR "/bench/layouts_load.lua", dir,
+                                                   session, std::to_string(seconds)});
+        std::istringstream lines(run ? run->output : "");
+        for (std::string line; std::getline(lines, line);) {
+            std::sscanf(line.c_str(), "load|%lf|%lf", &load.mean, &load.max);
+            std::sscanf(line.c_str(), "xruns|%d", &load.xruns);
+        }
+        if (load.xruns < 0)
+            std::fprintf(stderr, "try %d failed:\n%s", attempt,
+                         run ? run->output.c_str() : "no DAW\n");
+    }
+    return load;
+}
+
+// Whether the bundle buildPlugin.sh names with these arguments is in HOME/.lv2.
+bool installed(const std::string& home, const std::vector<std::string>& namesArgs) {
+    const auto run = runToEnd(install + "/buildPlugin.sh", namesArgs);
+    std::istringstream words(run && run->status == 0 ? run->output : "");
+    std::string bundle;
+    return words >> bundle && fs::exists(home + "/.lv2/" + bundle + "/manifest.ttl");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int objects = argc > 2 ? std::atoi(argv[1]) : defaultObjects;
+    const int speakers = argc > 2 ? std::atoi(argv[2]) : defaultSpeakers;
+    const double seconds = argc > 3 ? std::atof(argv[3]) : defaultSeconds;
+    if (objects < 1 || speakers < 1 || seconds <= 0) {
+        std::fprintf(stderr, "usage: bench_editor_layouts_load [OBJECTS SPEAKERS [SECONDS]]\n");
+        return 2;
+    }
+    // Kept from run to run: a big renderer takes minutes to build.
+    const std::string home = "/tmp/orvilo-layouts-load-" + std::to_string(objects) + "x" +
+                             std::to_string(speakers) + "-" + std::to_string(::getuid());
+    std::error_code ec;
+    fs::remove_all(home + "/orvilo/sessions", ec);
+    fs::create_directories(home + "/orvilo/DSP");
+    const auto table = rings(speakers);
+    std::ofstream(home + "/orvilo/DSP/" + name + ".spc") << layoutText(table);
+    std::ofstream(home + "/orvilo/" + name + ".obj") << sceneText(objects);
+    std::ofstream(home + "/orvilo/DSP/" + name + ".dsp") << *faustSource(name, table);
+    // Where orvilo-session --renderer finds its renderer's text: built here
+    // beforehand, it does not build it again under the lock.
+    const std::string inputs = std::to_string(objects);
+    fs::create_directories(home + "/orvilo/DSP/inputs" + inputs);
+    std::ofstream(home + "/orvilo/DSP/inputs" + inputs + "/" + name + ".dsp")
+        << *rendererSource(name, table, objects);
+
+    std::printf("%d objects, %d speakers, %.0f s each\n", objects, speakers, seconds);
+    std::fflush(stdout);
+    auto start = std::chrono::steady_clock::now();
+    if (!installed(home, {"--names", name})) {
+        if (!runAs(home, install + "/buildPlugin.sh", {name, home})) return 1;
+        std::printf("one-input plug-in built in %.0f s\n", secondsSince(start));
+    }
+    start = std::chrono::steady_clock::now();
+    if (!installed(home, {"--inputs", inputs, "--names", name})) {
+        if (!runAs(home, install + "/buildPlugin.sh", {"--inputs", inputs, name, home})) return 1;
+        std::printf("renderer built in %.0f s\n", secondsSince(start));
+    }
+    std::fflush(stdout);
+
+    const DawLock lock;
+    const std::string tracks = home + "/orvilo/sessions/pistes";
+    const std::string bus = home + "/orvilo/sessions/rendu";
+    start = std::chrono::steady_clock::now();
+    if (!runAs(home, install + "/orvilo-session", {name, name, tracks})) return 1;
+    std::printf("per-track session made in %.0f s\n", secondsSince(start));
+    std::fflush(stdout);
+    start = std::chrono::steady_clock::now();
+    if (!runAs(home, install + "/orvilo-session", {"--renderer", name, name, bus})) return 1;
+    std::printf("renderer session made in %.0f s\n", secondsSince(start));
+
+    std::printf("%-10s %10s %10s %10s %6s\n", "layout", "channels", "load mean", "load max",
+                "xruns");
+    for (const auto& [label, dir, channels] : {std::tuple{"per track", tracks, objects * speakers},
+                                               std::tuple{"renderer", bus, objects + speakers}}) {
+        const Load load = play(home, dir, seconds);
+        std::printf("%-10s %10d %9.1f%% %9.1f%% %6d\n", label, channels, load.mean, load.max,
+                    load.xruns);
+        std::fflush(stdout);
+    }
+    return 0;
+}
