@@ -182,6 +182,16 @@ bool DawGui::answer(Window w, const std::string& title) {
         met_.push_back(title + ": None (Dummy) picked as Audio System, Start clicked");
         return true;
     }
+    if (title == "Unsaved Session") {
+        // Its buttons: Don't quit, Just quit, Save and quit (focused). Clicks
+        // on them were not taken under the bare test display; keys are.
+        screen_.focus(w);
+        if (onQuit_ == Changes::drop) screen_.key(w, "Left");
+        screen_.key(w, "Return");
+        met_.push_back(title + (onQuit_ == Changes::drop ? ": Just quit (Left, Return)"
+                                                         : ": Save and quit (Return)"));
+        return true;
+    }
     shot(w, "unknown");
     why_ = "a window this test does not know: \"" + title + "\" (daw-gui-unknown.png)";
     return false;
@@ -210,22 +220,9 @@ std::optional<Window> DawGui::editor() {
     return std::nullopt;
 }
 
-bool DawGui::save() {
-    const auto editor = this->editor();
-    if (!editor) {
-        why_ = "no editor window to save from";
-        return false;
-    }
-    std::error_code ec;
-    const auto before = fs::last_write_time(file_, ec);
-    screen_.keyWith(*editor, "Control_L", "s");
-    if (waitFor([&] { return fs::last_write_time(file_, ec) != before; }, 10s)) return true;
-    why_ = "Ctrl+S did not write " + file_;
-    return false;
-}
-
-bool DawGui::quit(std::chrono::milliseconds timeout) {
+bool DawGui::quit(Changes changes, std::chrono::milliseconds timeout) {
     if (!daw_) return true;
+    onQuit_ = changes;
     if (const auto editor = this->editor()) screen_.keyWith(*editor, "Control_L", "q");
     std::set<Window> answered;
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -38,11 +38,10 @@ class DawGui {
     // Answers its windows until the session is loaded and its surfaces
     // listen; false (see why()) on a window it does not know or a time-out.
     bool open(std::chrono::milliseconds timeout = 60s);
-    // Ctrl+S in the editor; true once the session file has been written.
-    bool save();
-    // Ctrl+Q, answering the dialogs it opens without saving; true once it
-    // has exited.
-    bool quit(std::chrono::milliseconds timeout = 30s);
+    // Ctrl+Q; unsaved changes are saved or dropped as its dialog offers.
+    // True once it has exited.
+    enum class Changes { save, drop };
+    bool quit(Changes changes, std::chrono::milliseconds timeout = 30s);
 
     // Each window met and what was done, in order: "TITLE: ANSWER".
     const std::vector<std::string>& met() const { return met_; }
@@ -58,6 +57,7 @@ class DawGui {
     std::string home_, file_, editorTitle_, why_;
     std::unique_ptr<Program> daw_;
     std::vector<std::string> met_;
+    Changes onQuit_ = Changes::drop;
 };
 
 // Whether a TCP port on this machine accepts a connection.

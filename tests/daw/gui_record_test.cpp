@@ -167,8 +167,6 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     DawGui daw(screen, home, file);
     ASSERT_TRUE(daw.open()) << daw.why();
     const auto opened = std::chrono::steady_clock::now();
-    for (const std::string& m : daw.met())
-        std::cout << "met " << m << std::endl;
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
     ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
@@ -241,7 +239,7 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     EXPECT_GT(replaySeconds, drawSeconds * 0.5) << "drawn in " << drawSeconds << " s";
     EXPECT_LT(replaySeconds, drawSeconds * 1.5) << "drawn in " << drawSeconds << " s";
 
-    // The plug-in plays the drawn position: loudest on the speaker nearest it.
+    // The plug-in plays the drawn position: loudest on the speaker drawn towards.
     const Followed& at = followed.back();
     std::string why;
     const auto dB = renderLevels(*user.plugin(), at.x, at.y, at.z, why);
@@ -251,13 +249,14 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     EXPECT_EQ(loudest, drawnSpeaker) << "played x " << at.x << " y " << at.y << " z " << at.z;
 
     // The lane holds a continuous curve: many points, rising, no spikes back.
-    ASSERT_TRUE(daw.save()) << daw.why();
+    ASSERT_TRUE(daw.quit(DawGui::Changes::save)) << daw.why();
+    for (const std::string& m : daw.met())
+        std::cout << "met " << m << std::endl;
     const auto lane = xLane(file, uri);
     EXPECT_TRUE(std::is_sorted(lane.begin(), lane.end())) << "a spike in the X lane";
     EXPECT_GT(std::count_if(lane.begin(), lane.end(), [](double x) { return x > 0.1 && x < 0.5; }),
               2)
         << lane.size() << " points";
-    EXPECT_TRUE(daw.quit()) << daw.why();
     EXPECT_EQ(activeBackend(home), "None (Dummy)");
     std::cout << "seconds: lock " << seconds(locked - begun) << ", session "
               << seconds(made - locked) << ", DAW open " << seconds(opened - made) << ", all "
