@@ -183,8 +183,8 @@ bool DawGui::answer(Window w, const std::string& title) {
         return true;
     }
     if (title == "Unsaved Session") {
-        // Its buttons: Don't quit, Just quit, Save and quit (focused). Clicks
-        // on them were not taken under the bare test display; keys are.
+        // Its buttons: Don't quit, Just quit, Save and quit (focused); the
+        // focus moves along them by keys, wherever the text puts them.
         screen_.focus(w);
         if (onQuit_ == Changes::drop) screen_.key(w, "Left");
         screen_.key(w, "Return");
