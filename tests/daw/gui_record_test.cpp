@@ -205,8 +205,6 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     // Second pass: the lanes play what was drawn, the console follows.
     std::size_t from = console.out().size();
     std::vector<Followed> followed;
-    readFollowed(console, from, followed);
-    followed.clear();
     transport("/transport_play");
     const auto played = std::chrono::steady_clock::now();
     // The drag began a second after the roll; some more for its end to play.
