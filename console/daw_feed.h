@@ -35,6 +35,10 @@ using DawMessage = std::variant<StripNamed, ParamChanged, TransportTime, Transpo
 // value, an index out of range): the caller just skips it.
 std::optional<DawMessage> parseDawMessage(std::string_view frame);
 
+// The session command's renderer bus: its plug-in's parameters 3k-3, 3k-2,
+// 3k-1 (from 0) are track k's X, Y, Z.
+constexpr std::string_view rendererBusName = "Rendu";
+
 // The console's track a strip name stands for ("Piste N", as the session
 // command names its tracks); nothing for any other name.
 std::optional<std::int32_t> trackOfStrip(std::string_view name);

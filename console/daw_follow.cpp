@@ -29,6 +29,13 @@ void DawFollow::sent(std::int32_t track, std::int32_t axis, float value, Clock::
 
 void DawFollow::forgetStrips() {
     trackOfStrip_.clear();
+    busStrip_.reset();
+}
+
+void DawFollow::forgetTransport() {
+    seconds_ = 0;
+    rolling_ = false;
+    timeTold_ = false;
 }
 
 std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time_point now) {
@@ -37,10 +44,15 @@ std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time
             trackOfStrip_[named->strip] = *track;
         else
             trackOfStrip_.erase(named->strip);
+        if (named->name == rendererBusName)
+            busStrip_ = named->strip;
+        else if (busStrip_ == named->strip)
+            busStrip_.reset();
         return std::nullopt;
     }
     if (const auto* time = std::get_if<TransportTime>(&message)) {
         seconds_ = time->seconds;
+        timeTold_ = true;
         return std::nullopt;
     }
     if (const auto* roll = std::get_if<TransportRolling>(&message)) {
@@ -48,16 +60,26 @@ std::optional<AxisPlayed> DawFollow::take(const DawMessage& message, Clock::time
         return std::nullopt;
     }
     const auto& param = std::get<ParamChanged>(message);
-    if (param.plugin != pannerPlugin || param.param >= axes) return std::nullopt;
-    const auto strip = trackOfStrip_.find(param.strip);
-    if (strip == trackOfStrip_.end()) return std::nullopt;
-    const std::int32_t track = strip->second;
+    if (param.plugin != pannerPlugin) return std::nullopt;
+    std::int32_t track = 0, axis = param.param;
+    if (busStrip_ == param.strip) {
+        // Past the last track's input come the settings all inputs share.
+        track = param.param / axes + 1;
+        axis = param.param % axes;
+        const bool named = std::any_of(trackOfStrip_.begin(), trackOfStrip_.end(),
+                                       [&](const auto& s) { return s.second == track; });
+        if (!named) return std::nullopt;
+    } else {
+        const auto strip = trackOfStrip_.find(param.strip);
+        if (strip == trackOfStrip_.end() || param.param >= axes) return std::nullopt;
+        track = strip->second;
+    }
     if (const auto found = sends_.find(track); found != sends_.end()) {
-        const auto& kept = found->second[static_cast<std::size_t>(param.param)];
+        const auto& kept = found->second[static_cast<std::size_t>(axis)];
         const bool echo = std::any_of(kept.begin(), kept.end(), [&](const Send& s) {
             return now - s.at <= echoWindow && std::abs(s.value - param.value) <= sameValue;
         });
         if (echo) return std::nullopt;
     }
-    return AxisPlayed{track, param.param, param.value};
+    return AxisPlayed{track, axis, param.value};
 }

@@ -30,9 +30,12 @@ class DawFollow {
     void sent(std::int32_t track, std::int32_t axis, float value, Clock::time_point now);
     // A new connection (or session): the strips are named again.
     void forgetStrips();
+    // The same for the transport: unknown until the DAW tells it.
+    void forgetTransport();
 
     double seconds() const { return seconds_; } // the DAW's playhead
     bool rolling() const { return rolling_; }
+    bool timeTold() const { return timeTold_; } // the playhead came since the last forget
 
   private:
     struct Send {
@@ -40,7 +43,9 @@ class DawFollow {
         Clock::time_point at;
     };
     std::map<std::int32_t, std::int32_t> trackOfStrip_;
+    std::optional<std::int32_t> busStrip_; // the renderer bus's strip, when the session has one
     std::map<std::int32_t, std::array<std::deque<Send>, 3>> sends_; // per track, per axis
     double seconds_ = 0;
     bool rolling_ = false;
+    bool timeTold_ = false;
 };

@@ -2,12 +2,15 @@
 
 #include "console/daw_follow.h"
 #include "console/globals.h"
+#include "console/transport.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -24,8 +27,20 @@ struct Following {
     std::map<std::int32_t, std::int32_t> lastSender;    // track -> object that sent last
     std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
     DawLink::State said = DawLink::State::Off;          // the state the user was told of
+    // What the DAW played on a track while it was in the hand (not the
+    // console's sends coming back): a lane that undoes a move made while
+    // stopped says so once, and the object must show it once let go.
+    struct Held {
+        std::array<std::optional<float>, 3> axes;
+        Clock::time_point at;
+    };
+    std::map<std::int32_t, Held> heldBack; // track ->
     bool moved = false;
     Clock::time_point lastMoved;
+    // What the tool bar shows of the DAW: the link, the transport, the clock.
+    using Shown = std::tuple<DawLink::State, bool, std::string>;
+    Shown shown{DawLink::State::Off, false, transportClockText(std::nullopt)};
+    bool shownChanged = false;
 };
 
 Following& state() {
@@ -74,6 +89,13 @@ bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
     return dragged(object);
 }
 
+// The room ends at -1 and 1, whatever a surface says.
+void place(std::int32_t object, std::int32_t axis, float value) {
+    entree& e = tabEntree[static_cast<std::size_t>(object)];
+    const std::array<float*, 3> axes{&e.x, &e.y, &e.z};
+    *axes[static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+}
+
 } // namespace
 
 void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y, float z) {
@@ -103,12 +125,25 @@ std::string news(DawLink& l, const std::string& host, std::int32_t port) {
     return {};
 }
 
+namespace {
+
+// The clock ticks and the link comes and goes with no event to the window.
+void noteShown() {
+    Following& f = state();
+    Following::Shown now{dawLinkState(), dawRolling(), transportClockText(dawTime())};
+    f.shownChanged = now != f.shown;
+    if (f.shownChanged) f.shown = std::move(now);
+}
+
+} // namespace
+
 FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port) {
     Following& f = state();
     f.moved = false;
     if (!on) {
         if (f.link) f.link->aim("", 0);
         f.said = DawLink::State::Off;
+        noteShown();
         return {};
     }
     DawLink& l = link();
@@ -118,6 +153,8 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     if (const auto made = l.connections(); made != f.connectionsSeen) {
         f.connectionsSeen = made;
         f.follow.forgetStrips(); // the DAW restarted, or another session: strips anew
+        f.heldBack.clear();
+        f.follow.forgetTransport();
     }
     const auto now = Clock::now();
     std::map<std::int32_t, std::int32_t> moved; // track -> object
@@ -125,12 +162,33 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
         const auto played = f.follow.take(message, now);
         if (!played) continue;
         const std::int32_t object = objectOf(played->track);
-        if (object < 0 || inHand(played->track, object, now)) continue;
-        entree& e = tabEntree[static_cast<std::size_t>(object)];
-        std::array<float*, 3> axes{&e.x, &e.y, &e.z};
-        // The room ends at -1 and 1, whatever a surface says.
-        *axes[static_cast<std::size_t>(played->axis)] = std::clamp(played->value, -1.0f, 1.0f);
+        if (object < 0) continue;
+        if (inHand(played->track, object, now)) {
+            Following::Held& held = f.heldBack[played->track];
+            held.axes[static_cast<std::size_t>(played->axis)] = played->value;
+            held.at = now;
+            continue;
+        }
+        place(object, played->axis, played->value);
         moved[played->track] = object;
+    }
+    // Let go: what the DAW played meanwhile, unless the hand sent after it.
+    for (auto held = f.heldBack.begin(); held != f.heldBack.end();) {
+        const std::int32_t track = held->first;
+        const std::int32_t object = objectOf(track);
+        if (object >= 0 && inHand(track, object, now)) {
+            ++held;
+            continue;
+        }
+        const auto sent = f.lastSent.find(track);
+        const bool stale = sent != f.lastSent.end() && sent->second > held->second.at;
+        if (object >= 0 && !stale) {
+            for (std::int32_t axis = 0; axis < 3; ++axis)
+                if (const auto v = held->second.axes[static_cast<std::size_t>(axis)])
+                    place(object, axis, *v);
+            moved[track] = object;
+        }
+        held = f.heldBack.erase(held);
     }
     for (const auto& [track, object] : moved) {
         const entree& e = tabEntree[static_cast<std::size_t>(object)];
@@ -141,6 +199,7 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
         std::cout.flush(); // once a pass: 64 playing tracks are 3,000 lines a second
     f.moved = pass.moved = !moved.empty();
     if (f.moved) f.lastMoved = now;
+    noteShown();
     return pass;
 }
 
@@ -156,6 +215,10 @@ bool dawFollowMoved() {
     return state().moved;
 }
 
+bool dawBarChanged() {
+    return state().shownChanged;
+}
+
 DawLink::State dawLinkState() {
     return state().link ? state().link->state() : DawLink::State::Off;
 }
@@ -169,5 +232,10 @@ double dawSeconds() {
 }
 
 bool dawRolling() {
-    return state().follow.rolling();
+    return dawLinkState() == DawLink::State::Connected && state().follow.rolling();
+}
+
+std::optional<double> dawTime() {
+    if (dawLinkState() != DawLink::State::Connected || !state().follow.timeTold()) return {};
+    return state().follow.seconds();
 }

@@ -6,6 +6,7 @@
 #include "console/daw_link.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 constexpr std::int32_t dawDefaultFollowPort = 3818; // the DAW's WebSockets surface
@@ -21,6 +22,8 @@ struct FollowPass {
 FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port);
 // The last pass moved an object.
 bool dawFollowMoved();
+// The last pass changed what the tool bar shows of the DAW (link, transport, clock).
+bool dawBarChanged();
 
 // The console sent a track's position (an OSC listener): the DAW's report of
 // it is an echo, the track stays in the user's hand for a moment, and the
@@ -34,4 +37,7 @@ bool dawMayMoveSoon();
 DawLink::State dawLinkState();
 std::string dawLinkWhy();
 double dawSeconds();
-bool dawRolling();
+bool dawRolling(); // as last told, while the link is up
+// The DAW's playhead while the link is up and the DAW has told it; nothing
+// otherwise (no DAW, following off, a new connection not told yet).
+std::optional<double> dawTime();

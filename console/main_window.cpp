@@ -5,6 +5,7 @@
 #include "common/tooltip.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
+#include "console/daw_bar.h"
 #include "console/daw_following.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
@@ -16,6 +17,7 @@
 #include "console/osc_alarm.h"
 #include "console/text_entry.h"
 #include "console/transforms.h"
+#include "console/transport.h"
 #include "console/view_mapping.h"
 #include "console/window_3d.h"
 #include "console/window_set.h"
@@ -216,6 +218,25 @@ void toggleTrackNumbers() {
     showStatus(flagTrackNumbers ? "Numéros de piste affichés" : "Numéros de piste masqués");
 }
 
+struct TransportTool {
+    Tool tool;
+    TransportCommand command;
+    sf::Keyboard::Key key;
+    const char* said;
+};
+const TransportTool transportTools[] = {
+    {Tool::GoToStart, TransportCommand::Start, sf::Keyboard::Home,
+     "Transport : retour au début demandé au DAW (touche Début)"},
+    {Tool::Play, TransportCommand::Play, sf::Keyboard::Space,
+     "Transport : lecture demandée au DAW (touche Espace)"},
+    {Tool::Stop, TransportCommand::Stop, sf::Keyboard::S,
+     "Transport : arrêt demandé au DAW (touche S)"},
+};
+
+void transport(const TransportTool& t) {
+    if (sendTransport(t.command)) showStatus(t.said);
+}
+
 template <class Rotation> void rotateAndSend(Rotation rotation) {
     const auto before = objectPositions();
     rotation();
@@ -252,6 +273,13 @@ void runTool(Tool tool, bool repeat) {
         break;
     case Tool::View3D: open3D(); break;
     case Tool::TrackNumbers: toggleTrackNumbers(); break;
+    case Tool::Follow: toggleFollowing(); break;
+    case Tool::GoToStart:
+    case Tool::Play:
+    case Tool::Stop:
+        for (const TransportTool& t : transportTools)
+            if (t.tool == tool) transport(t);
+        break;
     }
 }
 
@@ -275,9 +303,15 @@ const KeyMove keyMoves[] = {
     {sf::Keyboard::Numpad9, -keyStep, 0, keyStep},
 };
 
+void shapeIconDraw(sf::RenderTarget& target, const ToolEntry& t) {
+    if (t.tool == Tool::Follow) return followIconDraw(target, t.position);
+    for (const TransportTool& transport : transportTools)
+        if (transport.tool == t.tool) transportIconDraw(target, transport.command, t.position);
+}
+
 } // namespace
 
-const ToolEntry toolBar[20] = {
+const ToolEntry toolBar[24] = {
     {{11, 33, 7, 25},
      Tool::Preferences,
      &preferences,
@@ -353,6 +387,21 @@ const ToolEntry toolBar[20] = {
      {584, 2},
      false,
      "Numéros de piste à côté des objets (touche N)"},
+    {{444, 462, 7, 25},
+     Tool::Follow,
+     nullptr,
+     {444, 7},
+     false,
+     "Suivre le DAW : les objets vont où il les joue (touche F)\n"
+     "Pastille : grise, suivi coupé ; orange, DAW attendu ; verte, connecté"},
+    {{662, 675, 7, 25},
+     Tool::GoToStart,
+     nullptr,
+     {663, 10},
+     false,
+     "DAW : retour au début (touche Début)"},
+    {{676, 688, 7, 25}, Tool::Play, nullptr, {677, 10}, false, "DAW : lecture (touche Espace)"},
+    {{689, 700, 7, 25}, Tool::Stop, nullptr, {690, 10}, false, "DAW : arrêt (touche S)"},
 };
 
 const ViewTip viewTips[4] = {
@@ -399,7 +448,7 @@ void setupMainWindow() {
         b.shape->setFillColor(panelColour);
     }
     for (const ToolEntry& t : toolBar)
-        t.sprite->setPosition(t.position);
+        if (t.sprite) t.sprite->setPosition(t.position);
     for (const ViewImage& v : viewImages)
         v.sprite->setPosition(v.home);
     labelInpBarText.setString("Track : ");
@@ -430,8 +479,11 @@ void mainContentDraw(sf::RenderTarget& target) {
 void mainBackdropDraw(sf::RenderTarget& target) {
     target.draw(menuBar);
     for (const ToolEntry& t : toolBar)
-        if (t.sprite != &spaceNew) target.draw(*t.sprite);
+        if (t.sprite && t.sprite != &spaceNew) target.draw(*t.sprite);
     oscAlarmDraw(target);
+    for (const ToolEntry& t : toolBar)
+        shapeIconDraw(target, t);
+    dawClockDraw(target);
     for (const ToolEntry& t : toolBar) {
         const MoveMode* mode = moveModeOf(t.tool);
         if (!mode || *mode != objMove) continue;
@@ -546,7 +598,8 @@ void mainDraw() {
 bool mainAnimating() {
     const auto now = TipClock::now();
     return sf::Mouse::isButtonPressed(sf::Mouse::Right) || statusFading(now) || tips.waiting(now) ||
-           dawFollowMoved() || (inpIndex == TextField::TrackBar && inpCurseurChanging());
+           dawFollowMoved() || dawBarChanged() ||
+           (inpIndex == TextField::TrackBar && inpCurseurChanging());
 }
 
 void dispatchPrincipale(const sf::Event& event) {
@@ -645,6 +698,9 @@ void onKeyPressed(sf::Event event) {
     }
     if (key == sf::Keyboard::N) return toggleTrackNumbers();
     if (key == sf::Keyboard::F) return toggleFollowing();
+    // Ctrl with a letter is a command of its own: S is not stop there.
+    for (const TransportTool& t : transportTools)
+        if (t.key == key && !event.key.control) return transport(t);
     if (key == sf::Keyboard::C) return oneStep([] { defGrpExpansion(-expansionStep); });
     if (key == sf::Keyboard::E) return oneStep([] { defGrpExpansion(expansionStep); });
     for (const KeyMove& m : keyMoves)

@@ -33,7 +33,11 @@ enum class Tool {
     Validate,
     SpaceNew,
     View3D,
-    TrackNumbers
+    TrackNumbers,
+    Follow,
+    GoToStart,
+    Play,
+    Stop
 };
 
 // A tool bar icon: where it is drawn and where a press runs it. Neither moves
@@ -41,12 +45,12 @@ enum class Tool {
 struct ToolEntry {
     ClickZone zone;
     Tool tool;
-    sf::Sprite* sprite;
-    sf::Vector2f position;
-    bool repeats;    // held with the right button, it runs once per frame
-    const char* tip; // its name, and its key where it has one
+    sf::Sprite* sprite;    // nullptr: drawn with shapes
+    sf::Vector2f position; // of the sprite or of the shapes' box
+    bool repeats;          // held with the right button, it runs once per frame
+    const char* tip;       // its name, and its key where it has one
 };
-extern const ToolEntry toolBar[20];
+extern const ToolEntry toolBar[24];
 
 // What a press in each view does, shown when the pointer rests there.
 struct ViewTip {

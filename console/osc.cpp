@@ -131,14 +131,24 @@ class Destination {
             }
         held_.push_back({m.path, m.track, m.plugin, m.param, m.value, m.ardour});
     }
+    // Kept in order, each being a command; a key held down repeats the last one,
+    // which then adds nothing.
+    void holdDatagram(const std::vector<char>& datagram) {
+        if (heldDatagrams_.empty() || heldDatagrams_.back() != datagram)
+            heldDatagrams_.push_back(datagram);
+    }
     // The look-up's answer, if it came: what was held is sent then.
-    template <class Send> void poll(Send&& send) {
+    template <class Send, class SendDatagram> void poll(Send&& send, SendDatagram&& sendDatagram) {
         settle(std::chrono::milliseconds(0));
-        if (lookup_ || held_.empty()) return;
+        if (lookup_) return;
         std::vector<Held> out;
         out.swap(held_);
         for (const Held& h : out)
             send(h.message());
+        std::vector<std::vector<char>> datagrams;
+        datagrams.swap(heldDatagrams_);
+        for (const std::vector<char>& d : datagrams)
+            sendDatagram(d);
     }
     // Reported once until a send succeeds, on standard error and on the
     // status line, with what to do.
@@ -177,6 +187,7 @@ class Destination {
         valid_ = true;
         address_.reset();
         held_.clear();
+        heldDatagrams_.clear();
         failing_ = false;
         ++lookups;
         lookup_.reset();
@@ -210,6 +221,7 @@ class Destination {
         lookup_.reset();
         if (!address_) {
             held_.clear();
+            heldDatagrams_.clear();
             failed(error + " ; vérifiez Serveur dans les préférences");
         }
     }
@@ -222,6 +234,7 @@ class Destination {
     std::shared_ptr<Lookup> lookup_;
     std::vector<std::pair<std::shared_ptr<Lookup>, std::thread>> threads_;
     std::vector<Held> held_;
+    std::vector<std::vector<char>> heldDatagrams_;
 };
 
 Destination destination;
@@ -329,8 +342,19 @@ void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int3
     sendMessage({path.c_str(), track, plugin, param, value, false});
 }
 
+void sendOscDatagram(const std::vector<char>& datagram) {
+    const Target* target = destination.get(prefServeur, prefPortD);
+    if (destination.pending()) return destination.holdDatagram(datagram);
+    if (!target) return;
+    if (target->send(datagram))
+        destination.succeeded();
+    else
+        destination.failed(std::string(std::strerror(errno)) +
+                           " ; vérifiez Serveur et Port dans les préférences");
+}
+
 void pollOsc() {
-    destination.poll(sendMessage);
+    destination.poll(sendMessage, sendOscDatagram);
 }
 
 bool oscFailing() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr std::int32_t dawArdour = 0;
 constexpr std::int32_t dawReaper = 1;
@@ -23,6 +24,10 @@ void sendOSCcoordPluginArdour(std::int32_t track, std::int32_t plugin, std::int3
 // "/track/T/fx/P/fxparam/N/value" with the value mapped from [-1, 1] to [0, 1].
 void sendOSCcoordPluginReaper(std::int32_t track, std::int32_t plugin, std::int32_t param,
                               float value);
+
+// A message of another shape, laid out by the caller, to the same destination
+// (held with the rest while it is looked up; failures said the same way).
+void sendOscDatagram(const std::vector<char>& datagram);
 
 // Reaper's normalised parameter for a room coordinate.
 float reaperValue(float v);

@@ -17,6 +17,7 @@ packages=(
   clang libclang-rt-dev
   lv2-dev libboost-dev lilv-utils lv2file ardour
   dpkg-dev desktop-file-utils appstream
+  ccache
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -30,5 +31,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$top" -B "$build" "$@" >/dev/null
+# Compilations are kept between builds and between clones of the project on
+# this machine (paths taken relative to the clone's parent, whatever folder
+# it is in): a test run rebuilds in seconds what it built before.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$top")}" CCACHE_NOHASHDIR=1
+cmake -S "$top" -B "$build" -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* commandName = "orvilo-session";
-constexpr const char* usage = "usage: orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]\n";
+constexpr const char* usage =
+    "usage: orvilo-session [--update] [--latch] SCENE LAYOUT [SESSION_DIR]\n";
 constexpr const char* help =
     "Makes the DAW session of a console scene ($HOME/orvilo/SCENE.obj) for the\n"
     "plug-in of a layout ($HOME/orvilo/DSP/LAYOUT.spc, built by the editor's\n"
@@ -17,6 +18,14 @@ constexpr const char* help =
     "  --update   bring an existing session up to date with the scene: add the\n"
     "             tracks it lacks and wire the outputs again, keeping the rest\n"
     "             (close the session in the DAW first)\n"
+    "  --latch    put the X, Y, Z automation lanes of every track's plug-in in\n"
+    "             Latch: while the transport rolls, a lane plays what it holds\n"
+    "             until the console moves that track's object, then records the\n"
+    "             movement until the transport stops. The DAW then also plays\n"
+    "             the lanes while stopped: a move made while stopped is undone.\n"
+    "             With --update, brings a session made without it to Latch,\n"
+    "             keeping the automation it holds; a session in Latch gets its\n"
+    "             new tracks in Latch without it\n"
     "  --help     this text\n"
     "  --version  the version\n";
 
@@ -39,6 +48,8 @@ std::variant<SessionCommand, int> readSessionCommand(int argc, const char* const
         }
         if (arg == "--update") {
             command.update = true;
+        } else if (arg == "--latch") {
+            command.latch = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::fprintf(stderr, "%s: unknown option %s\n%s", commandName, argv[i], usage);
             return exitUsage;

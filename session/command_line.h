@@ -1,5 +1,5 @@
 #pragma once
-// orvilo-session's command line: [--update] SCENE LAYOUT [SESSION_DIR], or
+// orvilo-session's command line: [--update] [--latch] SCENE LAYOUT [SESSION_DIR], or
 // --help, --version answered on standard output as the two programs do.
 
 #include <string>
@@ -9,6 +9,7 @@ struct SessionCommand {
     std::string scene, layout;
     std::string dir; // empty: HOME/orvilo/sessions/SCENE
     bool update = false;
+    bool latch = false; // the tracks' position lanes in Latch
 };
 
 // The command, or the exit status to stop with at once: 0 once --help or

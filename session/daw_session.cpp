@@ -5,6 +5,7 @@
 #include "common/text_file.h"
 #include "session/session_xml.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <locale>
@@ -66,18 +67,49 @@ std::string number(float v) {
     return out.str();
 }
 
-// The session's file made whole in `staged`: its surfaces and wiring written,
-// then read back.
-std::string complete(const fs::path& staged, const std::string& name, const SessionPlan& plan) {
-    const std::string file = (staged / (name + ".ardour")).string();
+// The tracks the DAW's run made, from its "track N NAME" lines.
+std::vector<std::string> madeTracks(const std::string& output) {
+    std::vector<std::string> made;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string word, number, name;
+        if (words >> word >> number && word == "track" && std::getline(words >> std::ws, name))
+            made.push_back(name);
+    }
+    return made;
+}
+
+// The tracks whose position lanes go to Latch: all with --latch; else those
+// added to a session whose tracks were in Latch, so that it stays one way.
+std::vector<std::string> tracksToLatch(const std::string& xml, const SessionJob& job,
+                                       const std::vector<std::string>& tracks,
+                                       const std::vector<std::string>& made) {
+    if (job.latch) return tracks;
+    std::vector<std::string> kept;
+    for (const std::string& track : tracks)
+        if (std::find(made.begin(), made.end(), track) == made.end()) kept.push_back(track);
+    return anyPositionLaneInLatch(xml, kept, job.uri) ? made : std::vector<std::string>{};
+}
+
+// The session's file made whole in `staged`: its surfaces, wiring and lanes
+// written, then read back.
+std::string complete(const fs::path& staged, const SessionJob& job, const SessionPlan& plan,
+                     const std::vector<std::string>& made) {
+    const std::string file = (staged / (job.dir.filename().string() + ".ardour")).string();
     std::vector<std::string> tracks;
     for (std::int32_t n = 1; n <= plan.trackCount; ++n)
         tracks.push_back(trackName(n));
     const auto written = readWholeFile(file);
-    const auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
+    auto patched = written ? patchSession(*written, tracks, plan.outputs) : std::nullopt;
+    if (patched) {
+        const auto latched = tracksToLatch(*patched, job, tracks, made);
+        if (!latched.empty()) patched = latchPositionLanes(*patched, latched, job.uri);
+    }
     if (!patched)
-        return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties ou la "
-               "surface OSC attendues ; relancez orvilo-session, et si cela se répète, signalez-le";
+        return "le fichier de session écrit par le DAW n'a pas les pistes, les sorties, les "
+               "automations du greffon ou la surface OSC attendues ; relancez orvilo-session, et "
+               "si cela se répète, signalez-le";
     if (!writeFileAtomic(file, *patched) || readWholeFile(file) != *patched)
         return "écriture impossible dans " + staged.parent_path().parent_path().string() +
                " ; vérifiez la place libre et les droits sur ce dossier, puis relancez";
@@ -110,6 +142,7 @@ std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
     for (std::string& arg : scriptArguments(plan))
         args.push_back(std::move(arg));
 
+    std::vector<std::string> made;
     for (int attempt = 1;; ++attempt) {
         fs::remove_all(staged, ec);
         if (job.update) {
@@ -139,10 +172,11 @@ std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
             return "le DAW n'a pas pu faire la session (ses messages ci-dessus) ; vérifiez que le "
                    "greffon est installé (bouton FAUST de l'éditeur), puis relancez";
         }
+        made = madeTracks(run->output);
         break;
     }
 
-    if (const std::string why = complete(staged, name, plan); !why.empty()) return why;
+    if (const std::string why = complete(staged, job, plan, made); !why.empty()) return why;
     if (job.update) {
         if (const std::string why = replaceDirectory(staged.string(), job.dir.string());
             !why.empty())

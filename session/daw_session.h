@@ -14,6 +14,7 @@ struct SessionJob {
     std::string uri;           // the layout's plug-in
     std::filesystem::path dir; // the session's folder; its name is the session's
     bool update = false;       // complete the session there instead of making one
+    bool latch = false;        // the tracks' position lanes in Latch
 };
 
 // How many times the DAW is started when it dies (killed by a signal).

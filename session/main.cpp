@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
     if (!command.update && fs::exists(dir))
         return fail("la session existe déjà : " + dir.string() +
                     " ; relancez avec --update pour y ajouter les pistes manquantes et refaire "
-                    "ses sorties, ou donnez un autre dossier");
+                    "ses sorties (avec --latch pour mettre ses automations en Latch), ou donnez "
+                    "un autre dossier");
 
     const auto tool = findInPath(dawTool);
     if (!tool)
@@ -178,9 +179,15 @@ int main(int argc, char** argv) {
     std::cout << (command.update ? "Mise à jour de la session " : "Création de la session ")
               << dir.string() << " (" << plan.trackCount << " pistes, " << plan.outputs.size()
               << " sorties)" << std::endl;
-    const SessionJob job{*tool, install + "/session.lua", names->uri, dir, command.update};
+    const SessionJob job{*tool, install + "/session.lua", names->uri,
+                         dir,   command.update,           command.latch};
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
+    if (command.latch)
+        std::cout << "Automations X, Y, Z des pistes en Latch : pendant la lecture, un objet "
+                     "déplacé au pupitre s'enregistre jusqu'à l'arrêt ; transport arrêté, le DAW "
+                     "rejoue ses automations et défait les déplacements"
+                  << std::endl;
     std::cout << "Session prête : " << file << std::endl;
     return 0;
 }

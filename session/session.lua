@@ -5,8 +5,9 @@
 -- OUTPUTS outputs and the layout's plug-in first, its X, Y, Z set from the
 -- N,X,Y,Z given. A session already in DIR is loaded and only its missing
 -- tracks are added: the others keep what the user made of them but get
--- OUTPUTS outputs. The outputs' wiring and the OSC surface are written into
--- the session file afterwards.
+-- OUTPUTS outputs. The outputs' wiring, the surfaces and the position lanes'
+-- modes are written into the session file afterwards, from the "track N NAME"
+-- lines of the tracks made here.
 local dir, name, uri = arg[1], arg[2], arg[3]
 local tracks, outputs = tonumber(arg[4]), tonumber(arg[5])
 assert(dir and name and uri and tracks and outputs,

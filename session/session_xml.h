@@ -23,3 +23,15 @@ constexpr const char* webSocketsSurfaceName = "WebSockets Server (Experimental)"
 std::optional<std::string> patchSession(std::string_view xml,
                                         const std::vector<std::string>& tracks,
                                         const std::vector<std::int32_t>& outputs);
+
+// The session file with, on each track, the automation lanes of its plug-in
+// `uri`'s parameters 1, 2, 3 (X, Y, Z) in Latch; a lane without points gets
+// one, the value the parameter holds, at the start. The points a lane holds
+// are kept. Nothing when a track, its plug-in or a lane is missing.
+std::optional<std::string> latchPositionLanes(std::string_view xml,
+                                              const std::vector<std::string>& tracks,
+                                              std::string_view uri);
+
+// Whether the X lane of the plug-in `uri` is in Latch on one of these tracks.
+bool anyPositionLaneInLatch(std::string_view xml, const std::vector<std::string>& tracks,
+                            std::string_view uri);

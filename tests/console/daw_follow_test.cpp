@@ -4,8 +4,12 @@
 
 #include "console/daw_feed.h"
 #include "console/daw_follow.h"
+#include "console/daw_following.h"
+#include "console/globals.h"
+#include "tests/support/test_surface.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -120,6 +124,33 @@ TEST_F(Following, StripsAreTracksByNameNotByPosition) {
     EXPECT_FALSE(param(1, 0, 0, 0.5f));
 }
 
+// A renderer bus session: the bus's plug-in holds every track's X, Y, Z, in
+// order, then the settings all inputs share.
+TEST_F(Following, TheRendererBusesParametersAreEachTracksAxes) {
+    for (std::int32_t s = 1; s <= 3; ++s)
+        follow.take(StripNamed{s, "Piste " + std::to_string(s)}, now);
+    follow.take(StripNamed{4, std::string(rendererBusName)}, now);
+    const std::tuple<std::int32_t, std::int32_t, std::int32_t> cases[] = {
+        {0, 1, 0}, {2, 1, 2}, {3, 2, 0}, {7, 3, 1}, {8, 3, 2}};
+    for (const auto& [index, track, axis] : cases) {
+        const auto played = param(4, 0, index, 0.25f);
+        ASSERT_TRUE(played) << index;
+        EXPECT_EQ(played->track, track) << index;
+        EXPECT_EQ(played->axis, axis) << index;
+    }
+    EXPECT_FALSE(param(4, 0, 9, 0.5f)); // a shared setting, past the third track
+    EXPECT_FALSE(param(4, 1, 0, 0.5f)); // another plug-in
+    // The console's sends to a track come back from the bus as echoes.
+    follow.sent(2, 1, 0.75f, now);
+    EXPECT_FALSE(param(4, 0, 4, 0.75f));
+    // Renamed, or a new connection: no bus until it is named again.
+    follow.take(StripNamed{4, "Reverb"}, now);
+    EXPECT_FALSE(param(4, 0, 0, 0.5f));
+    follow.take(StripNamed{4, std::string(rendererBusName)}, now);
+    follow.forgetStrips();
+    EXPECT_FALSE(param(4, 0, 0, 0.5f));
+}
+
 TEST_F(Following, TheConsolesOwnSendsComingBackAreNotPlayback) {
     follow.take(StripNamed{1, "Piste 1"}, now);
     // A drag: sixty sends a second, each echo coming back a few sends later.
@@ -151,6 +182,60 @@ TEST_F(Following, ThePlayheadAndTheTransport) {
     EXPECT_TRUE(follow.rolling());
     follow.take(TransportRolling{false}, now);
     EXPECT_FALSE(follow.rolling());
+    EXPECT_TRUE(follow.timeTold());
+    // A new connection: nothing is known until the DAW tells it again.
+    follow.take(TransportRolling{true}, now);
+    follow.forgetTransport();
+    EXPECT_FALSE(follow.timeTold());
+    EXPECT_FALSE(follow.rolling());
+    follow.take(TransportRolling{true}, now);
+    EXPECT_FALSE(follow.timeTold()); // the playhead has not come yet
+    follow.take(TransportTime{0}, now);
+    EXPECT_TRUE(follow.timeTold());
+}
+
+// A lane in Latch undoes a move made while the transport is stopped: the DAW
+// says so while the object is still in the hand, once. Let go, the object
+// shows what the DAW holds, unless the hand sent again after.
+TEST(FollowingLetGo, WhatTheDawPlayedDuringTheHandShowsOnceLetGoUnlessSentAfter) {
+    for (const bool sentAfter : {false, true}) {
+        SCOPED_TRACE(sentAfter ? "sent after" : "not sent after");
+        tabEntree.assign(1, entree{});
+        tabEntree[0].track = 1;
+        objActif = 0;
+        objMove = moveObject;
+        flagObjActif = true; // dragged
+        tabEntree[0].x = 0.5f;
+        noteSentPosition(1, 0, 0.5f, 0, 0);
+        Surface surface(
+            {R"({"node":"strip_description","addr":[1],"val":["Piste 1",1025]})",
+             R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.5]})",  // the echo
+             R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[0.1]})"}, // undone
+            true);
+        const auto poll = [&] { pollDawFollowing(true, "127.0.0.1", surface.port()); };
+        ASSERT_TRUE(waitFor([&] {
+            poll();
+            return dawLinkState() == DawLink::State::Connected;
+        }));
+        std::this_thread::sleep_for(200ms); // every frame read
+        poll();
+        EXPECT_EQ(tabEntree[0].x, 0.5f) << "moved in the hand";
+        if (sentAfter) {
+            tabEntree[0].x = 0.7f;
+            noteSentPosition(1, 0, 0.7f, 0, 0);
+        }
+        flagObjActif = false; // let go
+        const float shown = sentAfter ? 0.7f : 0.1f;
+        EXPECT_TRUE(waitFor([&] {
+            poll();
+            return tabEntree[0].x == shown;
+        }));
+        std::this_thread::sleep_for(500ms); // the hand's moment is over
+        poll();
+        EXPECT_EQ(tabEntree[0].x, shown);
+        pollDawFollowing(false, "", 0);
+    }
+    tabEntree.clear();
 }
 
 } // namespace

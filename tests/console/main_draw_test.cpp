@@ -1,9 +1,12 @@
+#include "console/daw_bar.h"
+#include "console/daw_following.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"
 #include "tests/support/scene_objects.h"
+#include "tests/support/test_surface.h"
 
 #include <SFML/Graphics.hpp>
 #include <algorithm>
@@ -96,7 +99,9 @@ TEST_F(MainDraw, NoRingWithoutAnActiveObject) {
         objActif = active;
         const sf::Image image = draw();
         EXPECT_EQ(image.getPixel(200, 228), red);
-        EXPECT_EQ(count(image, sf::Color::White, 0, 0, 810, 846), 0u);
+        // White only around the follow icon's mark.
+        EXPECT_EQ(count(image, sf::Color::White, 0, 0, 810, 846),
+                  count(image, sf::Color::White, 448, 0, 468, 14));
     }
     tabEntree.clear();
     objActif = noObject;
@@ -168,6 +173,80 @@ TEST_F(MainDraw, TrackNumbersStandBesideEveryMarkerOnlyWhenShown) {
     const sf::Image again = draw();
     const size_t bytes = 4u * off.getSize().x * off.getSize().y;
     EXPECT_TRUE(std::equal(off.getPixelsPtr(), off.getPixelsPtr() + bytes, again.getPixelsPtr()));
+    font = sf::Font();
+}
+
+// The follow icon's mark says the link's state; the play icon lights while
+// the DAW rolls and the clock shows its playhead. What the surface sends
+// that is not a message, or an absurd playhead, harms nothing.
+TEST_F(MainDraw, TheFollowMarkThePlayIconAndTheClockShowTheLink) {
+    ASSERT_TRUE(font.loadFromFile(std::string(ORVILO_INSTALL_DIR) + "/gui/Arial.ttf"));
+    tabEntree = {object(0, 0.5f, 0.25f, -0.5f)};
+    const sf::Vector2u mark(459, 6), ring(445, 17), play(680, 16);
+    // Dark pixels of the clock, where its text is drawn.
+    const auto clockInk = [](const sf::Image& image) {
+        size_t n = 0;
+        for (unsigned y = 4; y < 24; ++y)
+            for (unsigned x = 726; x < 808; ++x) {
+                const sf::Color c = image.getPixel(x, y);
+                n += c.r < 100 && c.g < 100 && c.b < 100;
+            }
+        return n;
+    };
+    const auto settle = [](bool on, unsigned short port, auto done) {
+        return waitFor([&] {
+            pollDawFollowing(on, "127.0.0.1", port);
+            return done();
+        });
+    };
+
+    prefSuivi = false;
+    pollDawFollowing(false, "", 0);
+    ASSERT_TRUE(settle(false, 0, [] { return dawLinkState() == DawLink::State::Off; }));
+    sf::Image image = draw();
+    EXPECT_EQ(image.getPixel(mark.x, mark.y), followOffColour);
+    EXPECT_NE(image.getPixel(ring.x, ring.y), iconColour); // dimmed
+    const size_t dashes = clockInk(image);
+    EXPECT_GT(dashes, 0u);
+
+    prefSuivi = true;
+    constexpr unsigned short nobody = 1; // no DAW listens on a privileged port
+    ASSERT_TRUE(settle(true, nobody, [] { return dawLinkState() == DawLink::State::Waiting; }));
+    image = draw();
+    EXPECT_EQ(image.getPixel(mark.x, mark.y), followWaitingColour);
+    EXPECT_EQ(image.getPixel(ring.x, ring.y), iconColour);
+    EXPECT_EQ(clockInk(image), dashes);
+
+    Surface surface({"garbage", R"({"node":"transport_time","val":[1e300]})",
+                     R"({"node":"transport_time","val":["83"]})",
+                     R"({"node":"transport_roll","val":[true]})",
+                     R"({"node":"transport_time","val":[83.45]})",
+                     R"({"node":"strip_plugin_param_value","addr":[1,0,0],"val":[1e39]})"},
+                    true);
+    ASSERT_TRUE(settle(true, surface.port(), [] { return dawTime() == 83.45; })) << dawLinkWhy();
+    EXPECT_TRUE(dawRolling());
+    EXPECT_EQ(transportClockText(dawTime()), "00:01:23.4");
+    // The window is drawn again when the bar would show something new, only then.
+    pollDawFollowing(true, "127.0.0.1", surface.port());
+    EXPECT_FALSE(dawBarChanged());
+    image = draw();
+    EXPECT_EQ(image.getPixel(mark.x, mark.y), followConnectedColour);
+    EXPECT_EQ(image.getPixel(play.x, play.y), rollingColour);
+    EXPECT_GT(clockInk(image), dashes); // ten characters where there were five
+    EXPECT_EQ(tabEntree[0].x, 0.5f);
+    EXPECT_EQ(tabEntree[0].y, 0.25f);
+    EXPECT_EQ(tabEntree[0].z, -0.5f);
+
+    // Off again: nothing of the DAW is shown as if it were still there.
+    prefSuivi = false;
+    EXPECT_TRUE(settle(false, 0, [] { return dawBarChanged(); }));
+    ASSERT_TRUE(settle(false, 0, [] { return dawLinkState() == DawLink::State::Off; }));
+    EXPECT_EQ(dawTime(), std::nullopt);
+    EXPECT_FALSE(dawRolling());
+    image = draw();
+    EXPECT_EQ(image.getPixel(mark.x, mark.y), followOffColour);
+    EXPECT_EQ(image.getPixel(play.x, play.y), iconColour);
+    EXPECT_EQ(clockInk(image), dashes);
     font = sf::Font();
 }
 

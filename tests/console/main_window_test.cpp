@@ -116,6 +116,11 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
         {Tool::SpaceNew, [] { return windowCalls.empty(); }},
         {Tool::View3D, [&] { return opened(ConsoleWindow::View3D) && pTheta == 2.0f; }},
         {Tool::TrackNumbers, [] { return flagTrackNumbers; }},
+        {Tool::Follow, [] { return !prefSuivi; }},
+        // prefDAW is none the transport drives: each says so.
+        {Tool::GoToStart, [] { return currentStatus().text.rfind("Transport", 0) == 0; }},
+        {Tool::Play, [] { return currentStatus().text.rfind("Transport", 0) == 0; }},
+        {Tool::Stop, [] { return currentStatus().text.rfind("Transport", 0) == 0; }},
     };
     ASSERT_EQ(ran.size(), std::size(toolBar));
     const auto prepare = [](unsigned width, unsigned height) {
@@ -134,6 +139,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
         inpBarString = apptxt = "7";
         markSceneSaved(); // the open icon asks nothing
         windowCalls.clear();
+        clearStatus();
     };
     for (const unsigned width : {0u, 1000u}) {
         for (const ToolEntry& t : toolBar) {
@@ -164,6 +170,8 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
                 EXPECT_EQ(tabEntree.size(), 3u);
                 EXPECT_EQ(objMove, 5);
                 EXPECT_FALSE(flagTrackNumbers);
+                EXPECT_TRUE(prefSuivi);
+                EXPECT_EQ(currentStatus().text.rfind("Transport", 0), std::string::npos);
                 EXPECT_TRUE(windowCalls.empty());
                 EXPECT_EQ(inpBarString, "7");
             }
@@ -586,6 +594,70 @@ TEST_F(MainWindow, KeyNShowsAndHidesTheTrackNumbers) {
     EXPECT_TRUE(flagTrackNumbers);
     onKeyPressed(key(sf::Keyboard::N));
     EXPECT_FALSE(flagTrackNumbers);
+}
+
+// The transport icons and their keys each send the DAW one message; Ctrl+S
+// is not stop, and keys typed into the track field stay there.
+TEST_F(MainWindow, TransportIconsAndKeysSendTheirMessage) {
+    const auto centre = [](Tool tool) {
+        for (const ToolEntry& t : toolBar)
+            if (t.tool == tool) return sf::Vector2i((t.zone.x0 + t.zone.x1) / 2, 15);
+        ADD_FAILURE() << "no zone";
+        return sf::Vector2i();
+    };
+    const struct {
+        Tool tool;
+        sf::Keyboard::Key key;
+        const char* path;
+    } cases[] = {{Tool::GoToStart, sf::Keyboard::Home, "/goto_start"},
+                 {Tool::Play, sf::Keyboard::Space, "/transport_play"},
+                 {Tool::Stop, sf::Keyboard::S, "/transport_stop"}};
+    tabEntree = {object(3, 0, 0.5f)};
+    objActif = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        for (const bool byKey : {false, true}) {
+            Capture out;
+            if (byKey) {
+                onKeyPressed(key(c.key));
+            } else {
+                const sf::Vector2i at = centre(c.tool);
+                onClick(press(at.x, at.y));
+                onButtonReleased();
+            }
+            const auto got = (daw.receive(1), taken());
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(got[0].path, c.path);
+            EXPECT_EQ(got[0].types, "");
+            EXPECT_NE(out.text().find(std::string(" transport ") + c.path + "\n"),
+                      std::string::npos);
+            EXPECT_EQ(currentStatus().text.rfind("Transport", 0), 0u);
+        }
+    }
+    sf::Event ctrlS = key(sf::Keyboard::S);
+    ctrlS.key.control = true;
+    onKeyPressed(ctrlS);
+    onClick(press(520, 15)); // the track field
+    for (const auto k : {sf::Keyboard::Space, sf::Keyboard::S, sf::Keyboard::Home})
+        onKeyPressed(key(k));
+    EXPECT_TRUE(taken().empty());
+    EXPECT_EQ(position(0), sf::Vector3f(0.5f, 0, 0)); // the scene is as it was
+}
+
+TEST_F(MainWindow, TheFollowIconAndKeyFSwitchFollowingOffAndOn) {
+    const sf::Event presses[] = {key(sf::Keyboard::F), press(452, 15), key(sf::Keyboard::F),
+                                 press(452, 15)};
+    bool following = prefSuivi;
+    ASSERT_TRUE(following);
+    for (const sf::Event& e : presses) {
+        if (e.type == sf::Event::KeyPressed)
+            onKeyPressed(e);
+        else
+            onClick(e);
+        following = !following;
+        EXPECT_EQ(prefSuivi, following);
+        EXPECT_NE(currentStatus().text.find(following ? "activé" : "désactivé"), std::string::npos);
+    }
 }
 
 // Each tool says what it is; each view what a press there does, and which

@@ -5,16 +5,14 @@
 #include "tests/daw/daw_traces.h"
 #include "tests/daw/layouts.h"
 #include "tests/daw/plugin_tools.h"
+#include "tests/daw/session_home.h"
 #include "tests/e2e/harness.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sstream>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,19 +20,6 @@ namespace {
 
 constexpr const char* mainTitle = "Vue de dessus";
 constexpr int topX = 200, topY = 230; // the default object's top marker
-
-// A UDP port nothing listens on now, for the DAW's OSC surface.
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);

@@ -22,7 +22,7 @@ TEST_P(SessionCommandLine, ReadsScenesLayoutFolderAndUpdate) {
     ASSERT_EQ(read.index(), GetParam().want.index()) << err;
     if (const auto* status = std::get_if<int>(&GetParam().want)) {
         EXPECT_EQ(std::get<int>(read), *status);
-        EXPECT_NE(err.find("usage: orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]"),
+        EXPECT_NE(err.find("usage: orvilo-session [--update] [--latch] SCENE LAYOUT [SESSION_DIR]"),
                   std::string::npos);
         return;
     }
@@ -32,17 +32,20 @@ TEST_P(SessionCommandLine, ReadsScenesLayoutFolderAndUpdate) {
     EXPECT_EQ(got.layout, want.layout);
     EXPECT_EQ(got.dir, want.dir);
     EXPECT_EQ(got.update, want.update);
+    EXPECT_EQ(got.latch, want.latch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SessionCommandLine,
-                         ::testing::Values(Given{{"concert", "salle"},
-                                                 SessionCommand{"concert", "salle", "", false}},
-                                           Given{{"--update", "concert", "salle", "/s/x"},
-                                                 SessionCommand{"concert", "salle", "/s/x", true}},
-                                           Given{{"concert", "salle", "--update"},
-                                                 SessionCommand{"concert", "salle", "", true}},
-                                           Given{{"concert"}, 2}, Given{{"a", "b", "c", "d"}, 2},
-                                           Given{{"--updat", "a", "b"}, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionCommandLine,
+    ::testing::Values(Given{{"concert", "salle"}, SessionCommand{"concert", "salle", "", false}},
+                      Given{{"--update", "concert", "salle", "/s/x"},
+                            SessionCommand{"concert", "salle", "/s/x", true}},
+                      Given{{"concert", "salle", "--update"},
+                            SessionCommand{"concert", "salle", "", true}},
+                      Given{{"--latch", "concert", "salle", "--update"},
+                            SessionCommand{"concert", "salle", "", true, true}},
+                      Given{{"concert"}, 2}, Given{{"a", "b", "c", "d"}, 2},
+                      Given{{"--updat", "a", "b"}, 2}));
 
 TEST(SessionCommandLine, HelpAndVersionGoToStandardOutputAsForThePrograms) {
     const char* version[] = {"orvilo-session", "--version"};
@@ -54,9 +57,12 @@ TEST(SessionCommandLine, HelpAndVersionGoToStandardOutputAsForThePrograms) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(std::get<int>(readSessionCommand(3, help)), 0);
     const std::string text = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(text.rfind("usage: orvilo-session [--update] SCENE LAYOUT [SESSION_DIR]\n", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("usage: orvilo-session [--update] [--latch] SCENE LAYOUT [SESSION_DIR]\n", 0),
+        0u)
         << text;
     EXPECT_NE(text.find("--update"), text.rfind("--update")) << "explained";
+    EXPECT_NE(text.find("--latch"), text.rfind("--latch")) << "explained";
 }
 
 } // namespace

@@ -104,6 +104,82 @@ TEST(SessionFile, AFileThatIsNotTheExpectedSessionIsRefused) {
     EXPECT_FALSE(patchSession("<Session><Routes>", {}, {})) << "not well-formed";
 }
 
+// A track's plug-in as the DAW writes it, cut short: its lanes, the user's
+// points on Y, and its controls (out of order, as a user's edits may leave them).
+std::string sessionWithLanes(const std::string& yState, const std::string& zLane) {
+    return R"x(<?xml version="1.0" encoding="UTF-8"?>
+<Session version="7003" name="s">
+  <Routes>
+    <Route version="7002" id="121" name="Piste 1">
+      <Processor id="188" name="other" type="lv2" unique-id="urn:other"/>
+      <Processor id="190" name="voxWeaverring8" type="lv2" unique-id="urn:orvilo:layout/x">
+        <Automation>
+          <AutomationList automation-id="parameter-0" id="189" interpolation-style="Linear" time-domain="BeatTime" state="Off"/>
+          <AutomationList automation-id="parameter-1" id="191" interpolation-style="Linear" time-domain="BeatTime" state=")x" +
+           yState + R"x(">
+            <events>b3840 -0.5
+b7680 0.5
+</events>
+          </AutomationList>
+          )x" +
+           zLane +
+           R"x(
+          <AutomationList automation-id="parameter-3" id="195" interpolation-style="Discrete" time-domain="BeatTime" state="Off"/>
+        </Automation>
+        <Controllable name="Bypass" id="196" flags="Toggle" value="0" parameter="3" symbol="Bypass_3"/>
+        <Controllable name="X1" id="192" flags="" value="0.25" parameter="0" symbol="X1_0"/>
+        <Controllable name="Y1" id="193" flags="" value="-0.125" parameter="1" symbol="Y1_1"/>
+        <Controllable name="Z1" id="194" flags="" value="0.5" parameter="2" symbol="Z1_2"/>
+      </Processor>
+    </Route>
+  </Routes>
+</Session>
+)x";
+}
+
+const std::string zLane =
+    R"x(<AutomationList automation-id="parameter-2" id="193" interpolation-style="Linear" time-domain="AudioTime"/>)x";
+
+std::string lane(const pugi::xml_document& doc, int parameter, const char* what) {
+    const auto node =
+        doc.select_node(("//Processor[@id='190']//AutomationList[@automation-id='parameter-" +
+                         std::to_string(parameter) + "']")
+                            .c_str())
+            .node();
+    return std::string_view(what) == "state" ? node.attribute("state").value()
+                                             : node.child("events").text().get();
+}
+
+TEST(SessionLanes, ThePositionLanesGoToLatchEmptyOnesStartingAtTheHeldValue) {
+    const std::string before = sessionWithLanes("Play", zLane);
+    const auto latched = latchPositionLanes(before, {"Piste 1"}, "urn:orvilo:layout/x");
+    ASSERT_TRUE(latched);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(latched->c_str()));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(lane(doc, k, "state"), "Latch") << k;
+    EXPECT_EQ(lane(doc, 3, "state"), "Off") << "not a position";
+    EXPECT_EQ(lane(doc, 0, "events"), "b0 0.25\n") << "in the lane's own time";
+    EXPECT_EQ(lane(doc, 1, "events"), "b3840 -0.5\nb7680 0.5\n") << "the user's points kept";
+    EXPECT_EQ(lane(doc, 2, "events"), "a0 0.5\n");
+    EXPECT_FALSE(doc.select_node("//Processor[@id='188']//AutomationList")) << "another plug-in";
+    EXPECT_EQ(latchPositionLanes(*latched, {"Piste 1"}, "urn:orvilo:layout/x"), latched)
+        << "a second pass";
+    EXPECT_FALSE(anyPositionLaneInLatch(before, {"Piste 1"}, "urn:orvilo:layout/x"));
+    EXPECT_TRUE(anyPositionLaneInLatch(*latched, {"Piste 1"}, "urn:orvilo:layout/x"));
+    EXPECT_FALSE(anyPositionLaneInLatch(*latched, {"Piste 2"}, "urn:orvilo:layout/x"));
+}
+
+TEST(SessionLanes, ASessionWithoutThePluginOrItsLanesIsRefused) {
+    const std::string session = sessionWithLanes("Off", zLane);
+    EXPECT_FALSE(latchPositionLanes(session, {"Piste 2"}, "urn:orvilo:layout/x")) << "no track";
+    EXPECT_FALSE(latchPositionLanes(session, {"Piste 1"}, "urn:orvilo:layout/y")) << "no plug-in";
+    EXPECT_FALSE(
+        latchPositionLanes(sessionWithLanes("Off", ""), {"Piste 1"}, "urn:orvilo:layout/x"))
+        << "no Z lane";
+    EXPECT_FALSE(latchPositionLanes("<Session><Routes>", {}, "urn:orvilo:layout/x"));
+}
+
 // The file as the DAW's GUI leaves it: only the port's value changes.
 TEST(DawConfig, TheOscPortIsSetInAConfigurationTheGuiWroteKeepingAllElse) {
     const std::string config = readAll(guiConfig);
