@@ -1,21 +1,18 @@
-// Recording with the DAW as users run it: its own GUI rolls on OSC, an
-// object dragged in the console's top view is written into the track's
-// Latch lanes as a continuous curve, and played again the console follows
-// the movement and the plug-in takes the drawn position.
+// Recording with the DAW as users run it: its own GUI rolls from the
+// console's transport keys, an object dragged in the console's top view is
+// written into the track's Latch lanes as a continuous curve, and played
+// again the console follows the movement and the plug-in takes the drawn
+// position.
 
 #include "tests/daw/daw_gui.h"
 #include "tests/daw/daw_traces.h"
 #include "tests/daw/session_home.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <lo/lo.h>
 #include <pugixml.hpp>
 #include <sstream>
 #include <thread>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,12 +26,6 @@ constexpr const char* track = "Piste 1";
 // plan's bottom, the listener's right (tests/daw/axes_test.cpp).
 constexpr std::size_t drawnSpeaker = 2;
 
-void transport(const char* path) {
-    const lo_address daw = lo_address_new("127.0.0.1", "3819");
-    lo_send(daw, path, "");
-    lo_address_free(daw);
-}
-
 // The parameter number of a plug-in's Controllable, or -1.
 long parameterOf(pugi::xml_node controllable) {
     const std::string text = controllable.attribute("parameter").value();
@@ -43,54 +34,25 @@ long parameterOf(pugi::xml_node controllable) {
                : std::stol(text);
 }
 
-// The lanes of the track's plug-in's first three parameters (X, Y, Z).
-std::vector<pugi::xml_node> positionLanes(pugi::xml_document& doc, const std::string& uri) {
+// The values of the X lane (the plug-in's lowest numbered parameter) in
+// time order, from the saved session file.
+std::vector<double> xLane(const std::string& file, const std::string& uri) {
+    pugi::xml_document doc;
+    std::vector<double> values;
+    if (!doc.load_file(file.c_str())) return values;
     const pugi::xml_node processor =
         doc.child("Session")
             .child("Routes")
             .find_child_by_attribute("Route", "name", track)
             .find_child_by_attribute("Processor", "unique-id", uri.c_str());
-    std::vector<long> parameters;
+    long x = -1;
     for (const pugi::xml_node c : processor.children("Controllable"))
-        if (parameterOf(c) >= 0) parameters.push_back(parameterOf(c));
-    std::sort(parameters.begin(), parameters.end());
-    std::vector<pugi::xml_node> lanes;
-    for (std::size_t k = 0; k < 3 && k < parameters.size(); ++k)
-        lanes.push_back(
-            processor.child("Automation")
-                .find_child_by_attribute("AutomationList", "automation-id",
-                                         ("parameter-" + std::to_string(parameters[k])).c_str()));
-    return lanes;
-}
-
-// The track's X, Y, Z lanes in Latch, each starting at 0, as the session
-// command's --latch writes them.
-bool latchLanes(const std::string& file, const std::string& uri) {
-    pugi::xml_document doc;
-    if (!doc.load_file(file.c_str())) return false;
-    const auto lanes = positionLanes(doc, uri);
-    if (lanes.size() != 3) return false;
-    for (pugi::xml_node lane : lanes) {
-        if (!lane) return false;
-        pugi::xml_attribute state = lane.attribute("state");
-        if (!state) state = lane.append_attribute("state");
-        state = "Latch";
-        pugi::xml_node events = lane.child("events");
-        if (!events) events = lane.append_child("events");
-        const bool beats = std::string(lane.attribute("time-domain").value()) == "BeatTime";
-        events.text() = beats ? "b0 0\n" : "a0 0\n";
-    }
-    return doc.save_file(file.c_str(), "  ");
-}
-
-// The X lane's values in time order, from the saved session file.
-std::vector<double> xLane(const std::string& file, const std::string& uri) {
-    pugi::xml_document doc;
-    std::vector<double> values;
-    if (!doc.load_file(file.c_str())) return values;
-    const auto lanes = positionLanes(doc, uri);
-    if (lanes.empty()) return values;
-    std::istringstream events(lanes[0].child("events").text().get());
+        if (const long p = parameterOf(c); p >= 0 && (x < 0 || p < x)) x = p;
+    const pugi::xml_node lane =
+        processor.child("Automation")
+            .find_child_by_attribute("AutomationList", "automation-id",
+                                     ("parameter-" + std::to_string(x)).c_str());
+    std::istringstream events(lane.child("events").text().get());
     std::string when;
     for (double v; events >> when >> v;)
         values.push_back(v);
@@ -157,11 +119,10 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     DawGui::prepare(home);
     std::vector<std::string> env = user.env();
     env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
-    Program make(user.command(), {"concert", axesLayout.name}, "", env);
+    Program make(user.command(), {"--latch", "concert", axesLayout.name}, "", env);
     ASSERT_EQ(make.waitExit(120s), 0) << make.err();
     const std::string file = user.sessions() + "/concert/concert.ardour";
     const std::string uri = user.plugin()->uri;
-    ASSERT_TRUE(latchLanes(file, uri));
     const auto made = std::chrono::steady_clock::now();
 
     DawGui daw(screen, home, file);
@@ -181,8 +142,14 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     screen.click(*main, 570, 15); // validate
     ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
 
+    // The console's transport keys, each sent as its OSC message.
+    const auto transport = [&](const char* key, const std::string& path) {
+        screen.key(*main, key);
+        return console.waitLine(" transport " + path);
+    };
+
     // First pass: the DAW rolls, the object is drawn downward, the DAW stops.
-    transport("/transport_play");
+    ASSERT_TRUE(transport("space", "/transport_play"));
     std::this_thread::sleep_for(1s);
     screen.press(*main, topX, topCentreY);
     const auto drawn = std::chrono::steady_clock::now();
@@ -197,15 +164,15 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     ASSERT_TRUE(sent);
     ASSERT_GT((*sent)[0], 0.5f) << "the drag did not reach x 0.5";
     std::this_thread::sleep_for(500ms);
-    transport("/transport_stop");
+    ASSERT_TRUE(transport("s", "/transport_stop"));
     std::this_thread::sleep_for(500ms);
-    transport("/goto_start");
+    ASSERT_TRUE(transport("Home", "/goto_start"));
     std::this_thread::sleep_for(1s);
 
     // Second pass: the lanes play what was drawn, the console follows.
     std::size_t from = console.out().size();
     std::vector<Followed> followed;
-    transport("/transport_play");
+    ASSERT_TRUE(transport("space", "/transport_play"));
     const auto played = std::chrono::steady_clock::now();
     // The drag began a second after the roll; some more for its end to play.
     const auto playFor = std::chrono::duration<double>(drawSeconds + 3);
@@ -213,7 +180,7 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
         readFollowed(console, from, followed);
         std::this_thread::sleep_for(20ms);
     }
-    transport("/transport_stop");
+    EXPECT_TRUE(transport("s", "/transport_stop"));
 
     ASSERT_FALSE(followed.empty()) << "the console followed nothing on playback";
     std::vector<float> xs;
