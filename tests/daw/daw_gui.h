@@ -46,7 +46,6 @@ class DawGui {
     // Each window met and what was done, in order: "TITLE: ANSWER".
     const std::vector<std::string>& met() const { return met_; }
     const std::string& why() const { return why_; }
-    Program& program() { return *daw_; }
 
   private:
     bool answer(Window w, const std::string& title);
