@@ -191,6 +191,26 @@ void collect(Display* dpy, Window w, const std::string& title, std::vector<Windo
     if (children) XFree(children);
 }
 
+// Every mapped window with a title, looking inside untitled ones (frames).
+void collectTitled(Display* dpy, Window w, std::vector<std::pair<Window, std::string>>& found) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attr;
+        if (!XGetWindowAttributes(dpy, children[i], &attr) || attr.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(dpy, children[i], &name) && name) {
+            found.emplace_back(children[i], name);
+            XFree(name);
+        } else {
+            collectTitled(dpy, children[i], found);
+        }
+    }
+    if (children) XFree(children);
+}
+
 } // namespace
 
 Desktop::Desktop() {
@@ -228,6 +248,16 @@ bool Desktop::ok() const {
 std::vector<Window> Desktop::windows(const std::string& title) {
     std::vector<Window> found;
     collect(dpy_, DefaultRootWindow(dpy_), title, found);
+    return found;
+}
+
+std::vector<std::pair<Window, std::string>> Desktop::titledWindows(pid_t pid) {
+    std::vector<std::pair<Window, std::string>> found;
+    collectTitled(dpy_, DefaultRootWindow(dpy_), found);
+    found.erase(
+        std::remove_if(found.begin(), found.end(),
+                       [&](const auto& w) { return pid != 0 && windowPid(w.first) != pid; }),
+        found.end());
     return found;
 }
 

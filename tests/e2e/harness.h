@@ -93,6 +93,9 @@ class Desktop {
     std::optional<Window> findWindow(const std::string& title, pid_t pid = 0,
                                      std::chrono::milliseconds timeout = 20s);
     std::vector<Window> windows(const std::string& title);
+    // Every mapped top-level window with a title, with its title; with a
+    // pid, only those that say they are this process's.
+    std::vector<std::pair<Window, std::string>> titledWindows(pid_t pid = 0);
     // Until a window just opened has come to rest (its place and size the
     // same for a second): a program or a window manager may move it once it
     // is mapped, and a click meanwhile could miss it.
