@@ -122,9 +122,14 @@ inline std::optional<double> runFloor(const ScratchDir& dir, const std::string& 
 struct Report {
     std::vector<double> levels; // dB, one per output
     double speed = 0;           // audio seconds per second of compute()
+    // With settings changed at half time ("then"), one per output: the
+    // largest step between two samples from then on, the last sample before
+    // and the last one.
+    std::vector<double> steps, before, after;
 };
 
-// Runs a built runner for seconds of audio with controls set ("X1=0.5", ...).
+// Runs a built runner for seconds of audio with controls set ("X1=0.5", ...),
+// and after a "then" those set at half time.
 inline std::optional<Report> runRunner(const ScratchDir& dir, const std::string& name,
                                        double seconds, const std::vector<std::string>& settings) {
     std::vector<std::string> args{dir / name, std::to_string(seconds)};
@@ -145,6 +150,15 @@ inline std::optional<Report> runRunner(const ScratchDir& dir, const std::string&
             report.levels.push_back(db);
         } else if (word == "speed") {
             out >> report.speed;
+        } else if (word == "step" || word == "before" || word == "after") {
+            std::vector<double>& list = word == "step"     ? report.steps
+                                        : word == "before" ? report.before
+                                                           : report.after;
+            std::size_t k = 0;
+            double value = 0;
+            out >> k >> value;
+            if (k != list.size()) return std::nullopt;
+            list.push_back(value);
         }
     }
     if (!out.eof() || report.levels.size() != outputs) return std::nullopt;
