@@ -104,13 +104,15 @@ inline Step buildFloor(const ScratchDir& dir, const std::string& name) {
                dir / "cxx.log");
 }
 
-// Its speed for n sources and m outputs, or nothing when it fails.
+// Its speed for n sources and m outputs, smoothing sample after sample or in
+// its closed form over a block; nothing when it fails.
 inline std::optional<double> runFloor(const ScratchDir& dir, const std::string& name,
-                                      double seconds, int n, int m) {
+                                      double seconds, int n, int m, bool closed = false) {
     const std::string log = dir / (name + ".out");
-    if (runProgram({dir / name, std::to_string(seconds), std::to_string(n), std::to_string(m)},
-                   log) != 0)
-        return std::nullopt;
+    std::vector<std::string> args{dir / name, std::to_string(seconds), std::to_string(n),
+                                  std::to_string(m)};
+    if (closed) args.push_back("closed");
+    if (runProgram(args, log) != 0) return std::nullopt;
     std::istringstream out(readFile(log));
     for (std::string word; out >> word;) {
         double speed = 0;
