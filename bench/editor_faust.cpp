@@ -1,10 +1,11 @@
 // How many times faster than real time (48 kHz, processor time) one instance
-// of the generated plug-in runs: the one-input plug-in for 8, 32 and 64
-// speakers as FAUST built it by default and as the plug-in is built now, the
-// renderer of 32 sources on 64 speakers, and beside each the arithmetic floor
-// of its gains (each gain smoothed and applied, every sample), stepped sample
-// after sample as the plug-in does and in the smoothing's closed form over a
-// block, which vectorises.
+// of the generated plug-in runs: the one-input plug-in for 1 speaker (its
+// filter, delay and reverb with a single gain), 8, 32 and 64, as FAUST built it
+// by default and as the plug-in is built now, the renderer of 32 sources on 64
+// speakers, and beside each the arithmetic floor of its gains (each gain
+// smoothed and applied, every sample), stepped sample after sample as the
+// plug-in does and in the smoothing's closed form over a block, which
+// vectorises.
 //
 //   bench_editor_faust [SECONDS]
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int speakerCounts[] = {8, 32, 64};
+constexpr int speakerCounts[] = {1, 8, 32, 64};
 constexpr int rendererInputs = 32;
 constexpr int rendererSpeakers = 64;
 constexpr double defaultSeconds = 10;
