@@ -1,8 +1,11 @@
 // How many times faster than real time (48 kHz, processor time) one instance
-// of the generated plug-in runs: the one-input plug-in for 8, 32 and 64
-// speakers as FAUST built it by default and as the plug-in is built now, the
-// renderer of 32 sources on 64 speakers, and beside each the arithmetic floor
-// of its gains (each gain smoothed and applied, every sample).
+// of the generated plug-in runs: the one-input plug-in for 1 speaker (its
+// filter, delay and reverb with a single gain), 8, 32 and 64, as FAUST built it
+// by default and as the plug-in is built now, the renderer of 32 sources on 64
+// speakers, and beside each the arithmetic floor of its gains (each gain
+// smoothed and applied, every sample), stepped sample after sample as the
+// plug-in does and in the smoothing's closed form over a block, which
+// vectorises.
 //
 //   bench_editor_faust [SECONDS]
 
@@ -17,7 +20,7 @@
 
 namespace {
 
-constexpr int speakerCounts[] = {8, 32, 64};
+constexpr int speakerCounts[] = {1, 8, 32, 64};
 constexpr int rendererInputs = 32;
 constexpr int rendererSpeakers = 64;
 constexpr double defaultSeconds = 10;
@@ -70,8 +73,8 @@ double pluginSpeed(const faustrun::ScratchDir& dir, const std::string& name,
     });
 }
 
-double floorSpeed(const faustrun::ScratchDir& dir, int n, int m, double seconds) {
-    return best([&] { return faustrun::runFloor(dir, "floor", seconds, n, m); });
+double floorSpeed(const faustrun::ScratchDir& dir, int n, int m, double seconds, bool closed) {
+    return best([&] { return faustrun::runFloor(dir, "floor", seconds, n, m, closed); });
 }
 
 // Nanoseconds per sample for each gain of n sources on m outputs.
@@ -92,18 +95,19 @@ int main(int argc, char* argv[]) {
     getloadavg(load, 3);
     std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     const std::vector<std::string> somewhere = {"X1=0.3", "Y1=-0.2", "Z1=0.5"};
-    std::printf("%-22s %10s %10s %10s %14s\n", "x real time", "former", "now", "floor",
-                "now / floor");
+    std::printf("%-18s %8s %8s %8s %8s %12s %12s\n", "x real time", "former", "now", "floor",
+                "closed", "floor / now", "closed / now");
     for (const int count : speakerCounts) {
         const std::string name = "matrix" + std::to_string(count);
         const std::string text = *faustSource(name, rings(count));
         const double former = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
         const double now =
             pluginSpeed(dir, name, text, faustrun::pluginFaustOptions, somewhere, seconds);
-        const double floor = floorSpeed(dir, 1, count, seconds);
-        if (former == 0 || now == 0 || floor == 0) return 1;
-        std::printf("1 x %-18d %10.1f %10.1f %10.1f %14.1f\n", count, former, now, floor,
-                    floor / now);
+        const double floor = floorSpeed(dir, 1, count, seconds, false);
+        const double closed = floorSpeed(dir, 1, count, seconds, true);
+        if (former == 0 || now == 0 || floor == 0 || closed == 0) return 1;
+        std::printf("1 x %-14d %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", count, former, now, floor,
+                    closed, floor / now, closed / now);
     }
 
     std::vector<std::string> positions;
@@ -117,12 +121,15 @@ int main(int argc, char* argv[]) {
     const std::string text = *rendererSource("renderer", rings(rendererSpeakers), rendererInputs);
     const double renderer =
         pluginSpeed(dir, "renderer", text, faustrun::pluginFaustOptions, positions, seconds / 4);
-    const double floor = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4);
-    if (renderer == 0 || floor == 0) return 1;
-    std::printf("%d x %-17d %10s %10.1f %10.1f %14.1f\n", rendererInputs, rendererSpeakers, "-",
-                renderer, floor, floor / renderer);
-    std::printf("ns a gain and a sample: renderer %.3f, floor %.3f\n",
+    const double floor = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4, false);
+    const double closed = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4, true);
+    if (renderer == 0 || floor == 0 || closed == 0) return 1;
+    std::printf("%d x %-13d %8s %8.1f %8.1f %8.1f %12.1f %12.1f\n", rendererInputs,
+                rendererSpeakers, "-", renderer, floor, closed, floor / renderer,
+                closed / renderer);
+    std::printf("ns a gain and a sample: renderer %.3f, floor %.3f, closed %.3f\n",
                 nsPerGain(renderer, rendererInputs, rendererSpeakers),
-                nsPerGain(floor, rendererInputs, rendererSpeakers));
+                nsPerGain(floor, rendererInputs, rendererSpeakers),
+                nsPerGain(closed, rendererInputs, rendererSpeakers));
     return 0;
 }

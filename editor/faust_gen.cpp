@@ -38,7 +38,9 @@ constexpr const char* voiceLine =
     "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));";
 constexpr const char* dtimeLine = "dtime = (maxtime-(maxtime*min(1,cdistance(1))))*ma.SR/1000.0;";
 constexpr const char* delayLine = "delay = ba.bypass1(cbp,voice);";
-constexpr const char* wetLine = "g=1-((1/1.73205)*min(1.73205,cdistance(1)));";
+// The reverb's share glides as the gains do: a jump of the distance would
+// otherwise step the dry level at once, a click.
+constexpr const char* wetLine = "g=1-((1/1.73205)*min(1.73205,cdistance(1))) : si.smoo;";
 constexpr const char* freeverbMonoLine =
     "freeverbMono=_<: (*(g)*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
     "spatSpread)),*(1-g):> _;";
@@ -54,7 +56,7 @@ constexpr const char* rendererPerInput[][2] = {
      "voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ *(fback)));"},
     {dtimeLine, "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;"},
     {delayLine, "delay(in) = ba.bypass1(cbp,voice(in));"},
-    {wetLine, "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in)));"},
+    {wetLine, "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in))) : si.smoo;"},
     {freeverbMonoLine,
      "freeverbMono(in)=_<: (*(g(in))*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
      "spatSpread)),*(1-g(in)):> _;"},

@@ -104,13 +104,15 @@ inline Step buildFloor(const ScratchDir& dir, const std::string& name) {
                dir / "cxx.log");
 }
 
-// Its speed for n sources and m outputs, or nothing when it fails.
+// Its speed for n sources and m outputs, smoothing sample after sample or in
+// its closed form over a block; nothing when it fails.
 inline std::optional<double> runFloor(const ScratchDir& dir, const std::string& name,
-                                      double seconds, int n, int m) {
+                                      double seconds, int n, int m, bool closed = false) {
     const std::string log = dir / (name + ".out");
-    if (runProgram({dir / name, std::to_string(seconds), std::to_string(n), std::to_string(m)},
-                   log) != 0)
-        return std::nullopt;
+    std::vector<std::string> args{dir / name, std::to_string(seconds), std::to_string(n),
+                                  std::to_string(m)};
+    if (closed) args.push_back("closed");
+    if (runProgram(args, log) != 0) return std::nullopt;
     std::istringstream out(readFile(log));
     for (std::string word; out >> word;) {
         double speed = 0;
@@ -122,9 +124,14 @@ inline std::optional<double> runFloor(const ScratchDir& dir, const std::string& 
 struct Report {
     std::vector<double> levels; // dB, one per output
     double speed = 0;           // audio seconds per second of compute()
+    // With settings changed at half time ("then"), one per output: the
+    // largest step between two samples from then on, the last sample before
+    // and the last one.
+    std::vector<double> steps, before, after;
 };
 
-// Runs a built runner for seconds of audio with controls set ("X1=0.5", ...).
+// Runs a built runner for seconds of audio with controls set ("X1=0.5", ...),
+// and after a "then" those set at half time.
 inline std::optional<Report> runRunner(const ScratchDir& dir, const std::string& name,
                                        double seconds, const std::vector<std::string>& settings) {
     std::vector<std::string> args{dir / name, std::to_string(seconds)};
@@ -145,6 +152,15 @@ inline std::optional<Report> runRunner(const ScratchDir& dir, const std::string&
             report.levels.push_back(db);
         } else if (word == "speed") {
             out >> report.speed;
+        } else if (word == "step" || word == "before" || word == "after") {
+            std::vector<double>& list = word == "step"     ? report.steps
+                                        : word == "before" ? report.before
+                                                           : report.after;
+            std::size_t k = 0;
+            double value = 0;
+            out >> k >> value;
+            if (k != list.size()) return std::nullopt;
+            list.push_back(value);
         }
     }
     if (!out.eof() || report.levels.size() != outputs) return std::nullopt;

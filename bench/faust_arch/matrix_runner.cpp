@@ -6,11 +6,17 @@
 //
 // sets each control whose label is LABEL (for instance X1=0.5), runs SECONDS of
 // audio at 48 kHz, then prints "outputs M", one "level K DB" per output (RMS of
-// the second half, in dB) and "speed F" (audio seconds per second of compute(),
-// in the thread's processor time: other programs on the machine only slow the
-// clock on the wall). The noise goes to every input, or with input=K to input
-// K (from 1) only.
+// the second half, in dB) and "speed F" (audio seconds per second of compute()
+// over the first half, in the thread's processor time: other programs on the
+// machine only slow the clock on the wall). That half is timed as a whole, on
+// inputs written beforehand: the thread's clock costs microseconds a reading
+// here, as much as a fast plug-in's block. The noise goes to every input, or with input=K to input
+// K (from 1) only; constant=V feeds V instead of noise. The settings after a
+// word "then" are made at half time, after which each output's largest step
+// from one sample to the next is printed, "step K S", and its last sample
+// before the change and at the end, "before K V" and "after K V".
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <time.h>
 #include <vector>
 
@@ -77,7 +84,10 @@ class dsp {
     constexpr int sampleRate = 48000;
     constexpr int blockSize = 256;
     constexpr float noiseLevel = 0.5f;
+    constexpr long poolBlocks = 16; // the timed half's inputs, played in turn
     constexpr const char* onlyInputLabel = "input";
+    constexpr const char* constantLabel = "constant";
+    constexpr const char* jumpWord = "then";
 
     double threadSeconds() {
         timespec t{};
@@ -109,19 +119,37 @@ int main(int argc, char* argv[]) {
     UI ui;
     plugin->buildUserInterface(&ui);
     int onlyInput = 0;
+    bool constant = false;
+    FAUSTFLOAT constantValue = 0;
+    int jumpAt = argc; // the first setting made at half time
+    std::vector<std::pair<FAUSTFLOAT*, FAUSTFLOAT>> jump;
     for (int i = 2; i < argc; ++i) {
         const std::string setting = argv[i];
-        const auto equals = setting.find('=');
-        if (setting.substr(0, equals) == onlyInputLabel) {
-            onlyInput = std::atoi(setting.c_str() + equals + 1);
+        if (setting == jumpWord) {
+            jumpAt = i + 1;
             continue;
         }
-        const auto zone = ui.zones.find(setting.substr(0, equals));
+        const auto equals = setting.find('=');
+        const std::string label = setting.substr(0, equals);
+        const auto value = static_cast<FAUSTFLOAT>(std::atof(setting.c_str() + equals + 1));
+        if (label == onlyInputLabel) {
+            onlyInput = static_cast<int>(value);
+            continue;
+        }
+        if (label == constantLabel) {
+            constant = true;
+            constantValue = value;
+            continue;
+        }
+        const auto zone = ui.zones.find(label);
         if (equals == std::string::npos || zone == ui.zones.end()) {
             std::fprintf(stderr, "no control %s\n", setting.c_str());
             return 2;
         }
-        *zone->second = static_cast<FAUSTFLOAT>(std::atof(setting.c_str() + equals + 1));
+        if (i >= jumpAt)
+            jump.emplace_back(zone->second, value);
+        else
+            *zone->second = value;
     }
 
     const int ins = plugin->getNumInputs();
@@ -135,21 +163,48 @@ int main(int argc, char* argv[]) {
         outputs.push_back(b.data());
 
     const long blocks = static_cast<long>(seconds * sampleRate / blockSize);
+    const long half = blocks / 2; // the delay, filters and smoothing settle, timed
+    Noise noise;
+    const auto fill = [&](std::vector<FAUSTFLOAT>& buffer, int k) {
+        for (FAUSTFLOAT& s : buffer)
+            s = onlyInput != 0 && onlyInput != k + 1 ? 0.0f
+                : constant                           ? constantValue
+                                                     : noise.next();
+    };
+    std::vector<std::vector<FAUSTFLOAT>> pool(ins, std::vector<FAUSTFLOAT>(poolBlocks * blockSize));
+    for (int k = 0; k < ins; ++k)
+        fill(pool[k], k);
+    const double start = threadSeconds();
+    for (long block = 0; block < half; ++block) {
+        for (int k = 0; k < ins; ++k)
+            inputs[k] = pool[k].data() + (block % poolBlocks) * blockSize;
+        plugin->compute(blockSize, inputs.data(), outputs.data());
+    }
+    const double busySeconds = threadSeconds() - start;
+    for (int k = 0; k < ins; ++k)
+        inputs[k] = inBuffers[k].data();
+
     std::vector<double> energy(outs, 0.0);
     long measured = 0;
-    Noise noise;
-    double busySeconds = 0;
-    for (long block = 0; block < blocks; ++block) {
+    const bool jumps = jumpAt < argc;
+    std::vector<FAUSTFLOAT> before(outs, 0.0f);
+    for (int k = 0; k < outs; ++k)
+        before[k] = outBuffers[k][blockSize - 1];
+    std::vector<FAUSTFLOAT> last = before;
+    std::vector<double> largestStep(outs, 0.0);
+    for (const auto& [zone, value] : jump)
+        *zone = value;
+    for (long block = half; block < blocks; ++block) {
         for (int k = 0; k < ins; ++k)
-            for (FAUSTFLOAT& s : inBuffers[k])
-                s = onlyInput == 0 || onlyInput == k + 1 ? noise.next() : 0.0f;
-        const double start = threadSeconds();
+            fill(inBuffers[k], k);
         plugin->compute(blockSize, inputs.data(), outputs.data());
-        busySeconds += threadSeconds() - start;
-        if (2 * block < blocks) continue; // let the delay, filters and smoothing settle
-        for (int k = 0; k < outs; ++k)
-            for (FAUSTFLOAT s : outBuffers[k])
+        for (int k = 0; k < outs; ++k) {
+            for (FAUSTFLOAT s : outBuffers[k]) {
+                largestStep[k] = std::max(largestStep[k], std::fabs(double(s) - last[k]));
+                last[k] = s;
                 energy[k] += static_cast<double>(s) * s;
+            }
+        }
         measured += blockSize;
     }
 
@@ -158,7 +213,10 @@ int main(int argc, char* argv[]) {
         const double rms = measured > 0 ? std::sqrt(energy[k] / measured) : 0.0;
         std::printf("level %d %.6f\n", k, 20.0 * std::log10(rms > 0 ? rms : 1e-30));
     }
-    const double audioSeconds = static_cast<double>(blocks) * blockSize / sampleRate;
+    for (int k = 0; jumps && k < outs; ++k)
+        std::printf("step %d %.9g\nbefore %d %.9g\nafter %d %.9g\n", k, largestStep[k], k,
+                    double(before[k]), k, double(last[k]));
+    const double audioSeconds = static_cast<double>(half) * blockSize / sampleRate;
     std::printf("speed %.3f\n", busySeconds > 0 ? audioSeconds / busySeconds : 0.0);
     return 0;
 }

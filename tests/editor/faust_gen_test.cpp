@@ -60,7 +60,7 @@ const std::string body =
     "scaledamp   = 0.4;\n"
     "fixedgain   = 0.1;\n"
     "origSR = 48000;\n"
-    "g=1-((1/1.73205)*min(1.73205,cdistance(1)));\n"
+    "g=1-((1/1.73205)*min(1.73205,cdistance(1))) : si.smoo;\n"
     "freeverbMono=_<: (*(g)*fixedgain :re.mono_freeverb(combfeed, allpassfeed, damping, "
     "spatSpread)),*(1-g):> _;\n"
     "parameters(x) = paramDistance(hgroup(\"[3]Freeverb\",x));\n"
@@ -294,7 +294,7 @@ TEST_F(Faust, TheRendererHasTheSpeakersAndTheBodyOfTheOneInputPlugInWithEachInpu
           "*(fback)));\n",
           "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;\n",
           "delay(in) = ba.bypass1(cbp,voice(in));\n",
-          "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in)));\n",
+          "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in))) : si.smoo;\n",
           "freeverbMono(in)=_<: (*(g(in))*fixedgain :re.mono_freeverb(combfeed, allpassfeed, "
           "damping, spatSpread)),*(1-g(in)):> _;\n",
           "freeverb(in) = ba.bypass1(fvbp,freeverbMono(in));\n"})
@@ -365,6 +365,56 @@ TEST_F(Faust, EachRendererInputSoundsAsTheOneInputPlugInAtItsPosition) {
     ASSERT_EQ(three->levels.size(), one->levels.size());
     for (std::size_t k = 0; k < one->levels.size(); ++k)
         EXPECT_NEAR(three->levels[k], one->levels[k], 0.01) << "output " << k;
+}
+
+} // namespace
+
+namespace {
+
+// A source moved at once on a constant input: every output glides to its new
+// level, no step between two samples is more than a small share of the whole
+// change, and the change is there. At the same distance from the centre only
+// the gains move; from distance 1 outward the reverb's share moves too, the
+// filter and the delay staying as they were.
+TEST_F(Faust, AJumpOfTheSourceGlidesWithoutAClick) {
+    struct Case {
+        const char* name;
+        bool renderer;
+        std::vector<std::string> settings;
+    };
+    const Case cases[] = {
+        {"one", false, {"constant=0.5", "X1=0.6", "Y1=0", "Z1=0", "then", "X1=0", "Z1=-0.6"}},
+        {"farther", false, {"constant=0.5", "X1=1", "Y1=0", "Z1=0", "then", "Y1=1"}},
+        {"two",
+         true,
+         {"constant=0.5", "input=2", "X01=0.3", "X02=0", "Y02=0.6", "Z02=0", "then", "Y02=0",
+          "X02=-0.6"}},
+    };
+    constexpr double largestShare = 0.01; // an unsmoothed jump takes it all in one step
+    constexpr double quiet = 1e-5;        // a settled output's wobble
+    constexpr double audible = 0.01;
+    const std::vector<nSpeaker> table = twoPlanes(6);
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    for (const Case& c : cases) {
+        const std::string dsp = dir / (std::string(c.name) + ".dsp");
+        ASSERT_TRUE(faustrun::writeFile(dsp, c.renderer ? *rendererSource(c.name, table, 2)
+                                                        : *faustSource(c.name, table)));
+        const faustrun::Step built = faustrun::buildRunner(dir, dsp, c.name);
+        ASSERT_TRUE(built.ok) << built.output;
+        const auto report = faustrun::runRunner(dir, c.name, 2.0, c.settings);
+        ASSERT_TRUE(report) << c.name;
+        ASSERT_EQ(report->steps.size(), report->levels.size());
+        ASSERT_EQ(report->after.size(), report->levels.size());
+        double largestChange = 0;
+        for (std::size_t k = 0; k < report->steps.size(); ++k) {
+            const double change = std::fabs(report->after[k] - report->before[k]);
+            largestChange = std::max(largestChange, change);
+            EXPECT_LE(report->steps[k], largestShare * change + quiet)
+                << c.name << " output " << k << " changed by " << change;
+        }
+        EXPECT_GT(largestChange, audible) << c.name;
+    }
 }
 
 } // namespace
