@@ -86,7 +86,9 @@ constexpr const char* body[] = {
     "//-----------------------------------------------------------",
     "minfreq=paramDistance(vslider(\"LPF Min\",100, 20, 2000, 1));",
     "ampfreq=paramDistance(vslider(\"LPF Amp\",5000, 20, 19980, 1));",
-    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor;",
+    // The cutoff glides too: the filter's coefficients stepping with the
+    // distance would click at every move nearer or farther inside the room.
+    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor : si.smoo;",
     "LPF(in)=fi.lowpass(3,rpf(in));",
     "fbp = checkbox(\"[0] Bypass  [tooltip: When this is checked, the filters has no effect]\");",
     "filters(in)=paramDistance(vgroup(\"FILTERS\",ba.bypass1(fbp,hgroup(\"[1]\",LPF(in)))));",

@@ -34,7 +34,7 @@ const std::string body =
     "//-----------------------------------------------------------\n"
     "minfreq=paramDistance(vslider(\"LPF Min\",100, 20, 2000, 1));\n"
     "ampfreq=paramDistance(vslider(\"LPF Amp\",5000, 20, 19980, 1));\n"
-    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor;\n"
+    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor : si.smoo;\n"
     "LPF(in)=fi.lowpass(3,rpf(in));\n"
     "fbp = checkbox(\"[0] Bypass  [tooltip: When this is checked, the filters has no effect]\");\n"
     "filters(in)=paramDistance(vgroup(\"FILTERS\",ba.bypass1(fbp,hgroup(\"[1]\",LPF(in)))));\n"
@@ -385,6 +385,7 @@ TEST_F(Faust, AJumpOfTheSourceGlidesWithoutAClick) {
     const Case cases[] = {
         {"one", false, {"constant=0.5", "X1=0.6", "Y1=0", "Z1=0", "then", "X1=0", "Z1=-0.6"}},
         {"farther", false, {"constant=0.5", "X1=1", "Y1=0", "Z1=0", "then", "Y1=1"}},
+        {"nearer", false, {"constant=0.5", "X1=0.6", "Y1=0", "Z1=0", "then", "X1=0.2"}},
         {"two",
          true,
          {"constant=0.5", "input=2", "X01=0.3", "X02=0", "Y02=0.6", "Z02=0", "then", "Y02=0",
