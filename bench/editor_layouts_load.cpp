@@ -98,23 +98,28 @@ struct Load {
     double mean = -1, max = -1;
     int xruns = -1;
 };
+struct Loads {
+    Load on, off; // with the plug-ins, and deactivated
+};
 
 // The DAW's headless tool dies now and then, or fails to restart its engine:
 // a few tries.
-Load play(const std::string& home, const std::string& dir, double seconds) {
+Loads play(const std::string& home, const std::string& dir, double seconds) {
     constexpr int tries = 3;
     const std::string session = fs::path(dir).filename().string();
-    Load load;
-    for (int attempt = 1; attempt <= tries && load.xruns < 0; ++attempt) {
+    Loads load;
+    for (int attempt = 1; attempt <= tries && load.off.xruns < 0; ++attempt) {
         const auto run = runToEnd("/usr/bin/env", {"HOME=" + home, "ardour7-lua",
                                                    ORVILO_SOURCE_DIR "/bench/layouts_load.lua", dir,
                                                    session, std::to_string(seconds)});
         std::istringstream lines(run ? run->output : "");
         for (std::string line; std::getline(lines, line);) {
-            std::sscanf(line.c_str(), "load|%lf|%lf", &load.mean, &load.max);
-            std::sscanf(line.c_str(), "xruns|%d", &load.xruns);
+            std::sscanf(line.c_str(), "load|%lf|%lf|%d", &load.on.mean, &load.on.max,
+                        &load.on.xruns);
+            std::sscanf(line.c_str(), "off|%lf|%lf|%d", &load.off.mean, &load.off.max,
+                        &load.off.xruns);
         }
-        if (load.xruns < 0)
+        if (load.off.xruns < 0)
             std::fprintf(stderr, "try %d failed:\n%s", attempt,
                          run ? run->output.c_str() : "no DAW\n");
     }
@@ -181,13 +186,20 @@ int main(int argc, char** argv) {
     if (!runAs(home, install + "/orvilo-session", {"--renderer", name, name, bus})) return 1;
     std::printf("renderer session made in %.0f s\n", secondsSince(start));
 
-    std::printf("%-10s %10s %10s %10s %6s\n", "layout", "channels", "load mean", "load max",
-                "xruns");
+    std::ifstream loadAverage("/proc/loadavg");
+    std::string one, five;
+    loadAverage >> one >> five;
+    std::printf("load average %s (1 min), %s (5 min)\n", one.c_str(), five.c_str());
+    std::printf("%-10s %10s %22s %22s\n", "layout", "channels", "with the plug-ins",
+                "plug-ins off");
+    std::printf("%-10s %10s %10s %5s %6s %10s %5s %6s\n", "", "", "mean/max", "", "xruns",
+                "mean/max", "", "xruns");
     for (const auto& [label, dir, channels] : {std::tuple{"per track", tracks, objects * speakers},
                                                std::tuple{"renderer", bus, objects + speakers}}) {
-        const Load load = play(home, dir, seconds);
-        std::printf("%-10s %10d %9.1f%% %9.1f%% %6d\n", label, channels, load.mean, load.max,
-                    load.xruns);
+        const Loads load = play(home, dir, seconds);
+        std::printf("%-10s %10d %5.1f/%5.1f%% %6d %5.1f/%5.1f%% %6d\n", label, channels,
+                    load.on.mean, load.on.max, load.on.xruns, load.off.mean, load.off.max,
+                    load.off.xruns);
         std::fflush(stdout);
     }
     return 0;

@@ -2,7 +2,8 @@
 -- engine's DSP load and the session's xruns:
 --   ardour7-lua layouts_load.lua DIR NAME SECONDS
 -- Track N takes capture input N (wrapping), monitored, so every plug-in runs
--- on a tone. "load|MEAN|MAX" in percent over SECONDS, then "xruns|COUNT".
+-- on a tone. "load|MEAN|MAX|XRUNS" in percent over SECONDS, then the same
+-- with the plug-ins deactivated, "off|MEAN|MAX|XRUNS".
 local dir, name, seconds = arg[1], arg[2], tonumber(arg[3] or "10")
 -- The engine starts with the session, on sine inputs: restarting it under a
 -- loaded session fails now and then.
@@ -21,16 +22,30 @@ for r in Session:get_routes():iter() do
   end
 end
 
-sleep(2) -- the plug-ins settle; their first cycles are not the steady load
-Session:reset_xrun_count()
-local period, sum, max, count = 0.25, 0, 0, 0
-for _ = 1, seconds / period do
-  sleep(period)
-  local load = AudioEngine:get_dsp_load()
-  sum, count = sum + load, count + 1
-  if load > max then max = load end
+-- Mean and peak load over SECONDS, and the xruns meanwhile, after a settling
+-- moment (a change's first cycles are not the steady load).
+local function measure(tag)
+  sleep(2)
+  Session:reset_xrun_count()
+  local period, sum, max, count = 0.25, 0, 0, 0
+  for _ = 1, seconds / period do
+    sleep(period)
+    local load = AudioEngine:get_dsp_load()
+    sum, count = sum + load, count + 1
+    if load > max then max = load end
+  end
+  print(string.format("%s|%.1f|%.1f|%d", tag, sum / count, max, Session:get_xrun_count()))
+  io.stdout:flush()
 end
-print(string.format("load|%.1f|%.1f", sum / count, max))
-print(string.format("xruns|%d", Session:get_xrun_count()))
-io.stdout:flush()
+
+measure("load")
+-- The same tracks, the plug-ins deactivated: what the DAW's own work costs.
+for r in Session:get_routes():iter() do
+  local i = 0
+  while not r:nth_plugin(i):isnil() do
+    r:nth_plugin(i):deactivate()
+    i = i + 1
+  end
+end
+measure("off")
 close_session()
