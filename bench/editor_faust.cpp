@@ -10,6 +10,7 @@
 //   bench_editor_faust [SECONDS]
 
 #include "bench/faust_arch/faust_runner.h"
+#include "bench/speaker_rings.h"
 #include "editor/faust_gen.h"
 
 #include <algorithm>
@@ -25,25 +26,7 @@ constexpr int rendererInputs = 32;
 constexpr int rendererSpeakers = 64;
 constexpr double defaultSeconds = 10;
 constexpr int runs = 5; // the best run: other load on the machine only slows it
-constexpr int ringSize = 8;
-constexpr float ringRadius = 0.9f;
-constexpr float pi = 3.14159265f;
 constexpr double sampleRate = 48000;
-
-// Rings of eight speakers, one plane per ring from the floor up.
-std::vector<nSpeaker> rings(int count) {
-    const int planes = (count + ringSize - 1) / ringSize;
-    std::vector<nSpeaker> table;
-    for (int i = 0; i < count; ++i) {
-        const float angle = 2 * pi * static_cast<float>(i % ringSize) / ringSize;
-        const int plane = i / ringSize;
-        const float z =
-            planes == 1 ? 0.0f : -1.0f + 2.0f * static_cast<float>(plane) / (planes - 1);
-        table.push_back(
-            {i + 1, i + 1, ringRadius * std::cos(angle), ringRadius * std::sin(angle), z});
-    }
-    return table;
-}
 
 double best(const std::function<std::optional<double>()>& run) {
     double speed = 0;
@@ -99,7 +82,7 @@ int main(int argc, char* argv[]) {
                 "closed", "floor / now", "closed / now");
     for (const int count : speakerCounts) {
         const std::string name = "matrix" + std::to_string(count);
-        const std::string text = *faustSource(name, rings(count));
+        const std::string text = *faustSource(name, speakerRings(count));
         const double former = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
         const double now =
             pluginSpeed(dir, name, text, faustrun::pluginFaustOptions, somewhere, seconds);
@@ -118,7 +101,8 @@ int main(int argc, char* argv[]) {
                           0.9 * std::sin(k + 2.1 * axis));
         positions.insert(positions.end(), {label[0], label[1], label[2]});
     }
-    const std::string text = *rendererSource("renderer", rings(rendererSpeakers), rendererInputs);
+    const std::string text =
+        *rendererSource("renderer", speakerRings(rendererSpeakers), rendererInputs);
     const double renderer =
         pluginSpeed(dir, "renderer", text, faustrun::pluginFaustOptions, positions, seconds / 4);
     const double floor = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4, false);

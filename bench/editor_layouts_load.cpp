@@ -9,9 +9,11 @@
 // The plug-ins are built first, once, in /tmp/orvilo-layouts-load-NxM-UID,
 // kept for the next run; the DAW runs under the DAW tests' lock.
 
+#include "bench/speaker_rings.h"
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
 #include "editor/layout_file.h"
+#include "tests/support/file_lock.h"
 
 #include <chrono>
 #include <cmath>
@@ -31,25 +33,8 @@ namespace {
 constexpr int defaultObjects = 32;
 constexpr int defaultSpeakers = 64;
 constexpr double defaultSeconds = 10;
-constexpr int ringSize = 8;
-constexpr float ringRadius = 0.9f;
-constexpr float pi = 3.14159265f;
 constexpr const char* name = "bench";
 const std::string install = ORVILO_INSTALL_DIR;
-
-std::vector<nSpeaker> rings(int count) {
-    const int planes = (count + ringSize - 1) / ringSize;
-    std::vector<nSpeaker> table;
-    for (int i = 0; i < count; ++i) {
-        const float angle = 2 * pi * static_cast<float>(i % ringSize) / ringSize;
-        const int plane = i / ringSize;
-        const float z =
-            planes == 1 ? 0.0f : -1.0f + 2.0f * static_cast<float>(plane) / (planes - 1);
-        table.push_back(
-            {i + 1, i + 1, ringRadius * std::cos(angle), ringRadius * std::sin(angle), z});
-    }
-    return table;
-}
 
 // One object per track, the same scene every run.
 std::string sceneText(int objects) {
@@ -77,22 +62,6 @@ bool runAs(const std::string& home, const std::string& program,
     std::fprintf(stderr, "%s failed:\n%s\n", program.c_str(), run ? run->output.c_str() : "");
     return false;
 }
-
-// The DAW runs one at a time on this machine, tests and benchmarks alike.
-class DawLock {
-  public:
-    DawLock() : fd_(::open("/tmp/orvilo-daw.lock", O_CREAT | O_RDWR, 0644)) {
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-    }
-    ~DawLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    DawLock(const DawLock&) = delete;
-    DawLock& operator=(const DawLock&) = delete;
-
-  private:
-    int fd_;
-};
 
 struct Load {
     double mean = -1, max = -1;
@@ -150,7 +119,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(home + "/orvilo/sessions", ec);
     fs::create_directories(home + "/orvilo/DSP");
-    const auto table = rings(speakers);
+    const auto table = speakerRings(speakers);
     std::ofstream(home + "/orvilo/DSP/" + name + ".spc") << layoutText(table);
     std::ofstream(home + "/orvilo/" + name + ".obj") << sceneText(objects);
     std::ofstream(home + "/orvilo/DSP/" + name + ".dsp") << *faustSource(name, table);
@@ -175,7 +144,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
 
-    const DawLock lock;
+    const FileLock lock(dawLockPath);
     const std::string tracks = home + "/orvilo/sessions/pistes";
     const std::string bus = home + "/orvilo/sessions/rendu";
     start = std::chrono::steady_clock::now();

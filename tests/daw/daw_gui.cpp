@@ -1,6 +1,7 @@
 #include "tests/daw/daw_gui.h"
 
-#include <SFML/Graphics/Image.hpp>
+#include "tests/e2e/window_shot.h"
+
 #include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
@@ -198,19 +199,7 @@ bool DawGui::answer(Window w, const std::string& title) {
 }
 
 void DawGui::shot(Window w, const std::string& name) {
-    const auto [width, height] = screen_.size(w);
-    const auto pixels = screen_.pixels(w, 0, 0, width, height);
-    if (pixels.empty()) return;
-    sf::Image image;
-    image.create(static_cast<unsigned>(width), static_cast<unsigned>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Rgb& c = pixels[static_cast<std::size_t>(y * width + x)];
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                           sf::Color(static_cast<sf::Uint8>(c.r), static_cast<sf::Uint8>(c.g),
-                                     static_cast<sf::Uint8>(c.b)));
-        }
-    image.saveToFile(std::string(ORVILO_BUILD_DIR) + "/daw-gui-" + name + ".png");
+    saveWindowShot(screen_, w, std::string(ORVILO_BUILD_DIR) + "/daw-gui-" + name + ".png");
 }
 
 std::optional<Window> DawGui::editor() {

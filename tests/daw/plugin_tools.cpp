@@ -2,6 +2,7 @@
 
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
+#include "tests/support/file_lock.h"
 #include "tests/support/temp_dir.h"
 
 #include <cmath>
@@ -33,22 +34,6 @@ std::string hashHex(const std::string& text) {
     out << std::hex << h;
     return out.str();
 }
-
-// One build at a time per cache entry, whichever test process asks.
-class FileLock {
-  public:
-    explicit FileLock(const std::string& path) : fd_(::open(path.c_str(), O_CREAT | O_RDWR, 0644)) {
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-    }
-    ~FileLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-  private:
-    int fd_;
-};
 
 constexpr int sampleRate = 48000;
 constexpr double toneHz = 60; // under the low-pass filter's lowest cut-off

@@ -4,6 +4,7 @@
 // input with XTest, reads their traces and their pixels.
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_for.h"
 
 #include <array>
 #include <chrono>
@@ -189,16 +190,6 @@ class MapWatch {
     std::vector<Shown> shown_;
     std::vector<Window> shownWindow_; // whose each record is, for its title
 };
-
-// Until the check holds (true), or the time is out (false).
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 // The tests run as a user does, under a window manager (ORVILO_WM=openbox).
 bool underWindowManager();

@@ -3,6 +3,7 @@
 // scripts/screenshots.sh runs it; the test command checks that it still does.
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/window_shot.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <cmath>
@@ -39,19 +40,8 @@ void settle() {
 void shoot(Desktop& screen, Window w, const std::string& name) {
     screen.move(w, 0, 0);
     settle();
-    const auto [width, height] = screen.size(w);
-    const std::vector<Rgb> pixels = screen.pixels(w, 0, 0, width, height);
-    if (!check(!pixels.empty(), "no pixels for " + name)) return;
-    sf::Image image;
-    image.create(static_cast<unsigned>(width), static_cast<unsigned>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Rgb& c = pixels[static_cast<std::size_t>(y * width + x)];
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
-                           sf::Color(static_cast<sf::Uint8>(c.r), static_cast<sf::Uint8>(c.g),
-                                     static_cast<sf::Uint8>(c.b)));
-        }
-    check(image.saveToFile(out + "/" + name + ".png"), "cannot write " + name);
+    check(saveWindowShot(screen, w, out + "/" + name + ".png"),
+          "no pixels for, or cannot write, " + name);
     std::cout << "guide_shots: " << name << ".png" << std::endl;
 }
 

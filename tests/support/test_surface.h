@@ -2,6 +2,7 @@
 // A WebSockets server of the test's own in the DAW surface's place, which can
 // do what a DAW should not: send garbage, flood, close, vanish and come back.
 
+#include "tests/support/wait_for.h"
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -60,16 +61,6 @@ class Surface {
     std::thread thread_; // last: it uses the rest
 };
 
-template <class Check> bool waitFor(Check check, std::chrono::milliseconds timeout = 10s) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 } // namespace test_surface
 
 using test_surface::Surface;
-using test_surface::waitFor;
