@@ -98,7 +98,7 @@ std::optional<DawMessage> parseDawMessage(std::string_view frame) {
 }
 
 std::optional<std::int32_t> trackOfStrip(std::string_view name) {
-    constexpr std::string_view prefix = "Piste ";
+    constexpr std::string_view prefix = trackStripPrefix;
     if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
     name.remove_prefix(prefix.size());
     if (name.empty() || name.size() > 9 || name[0] == '0') return std::nullopt;

@@ -2,6 +2,8 @@
 // What the DAW's WebSockets surface says, one text frame at a time: the
 // strips' names, their plug-ins' parameter values and the transport.
 
+#include "common/daw_names.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,10 +36,6 @@ using DawMessage = std::variant<StripNamed, ParamChanged, TransportTime, Transpo
 // that is not what the surface sends (garbage, a wrong type, a non-finite
 // value, an index out of range): the caller just skips it.
 std::optional<DawMessage> parseDawMessage(std::string_view frame);
-
-// The session command's renderer bus: its plug-in's parameters 3k-3, 3k-2,
-// 3k-1 (from 0) are track k's X, Y, Z.
-constexpr std::string_view rendererBusName = "Rendu";
 
 // The console's track a strip name stands for ("Piste N", as the session
 // command names its tracks); nothing for any other name.

@@ -5,16 +5,13 @@
 // not N x M. Track k feeds the bus's input k; the bus's outputs go to the
 // speakers.
 
+#include "common/daw_names.h"
 #include "editor/speaker.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The bus's name in the DAW; it comes right after tracks 1 to N, so the DAW's
-// OSC surface counts it as strip N + 1.
-constexpr const char* rendererBusName = "Rendu";
 
 // The console's preference naming that strip.
 std::string rendererPreferenceLine(std::int32_t trackCount);

@@ -1,5 +1,6 @@
 #include "session/session_plan.h"
 
+#include "common/daw_names.h"
 #include "common/text_file.h"
 #include "console/scene_line.h"
 
@@ -19,7 +20,7 @@ template <class Visit> void forEachLine(std::string_view text, Visit&& visit) {
 } // namespace
 
 std::string trackName(std::int32_t n) {
-    return "Piste " + std::to_string(n);
+    return trackStripPrefix + std::to_string(n);
 }
 
 std::variant<SessionPlan, std::string> planSession(std::string_view scene,

@@ -1,6 +1,7 @@
 #include "tests/daw/daw_gui.h"
 
 #include "tests/e2e/window_shot.h"
+#include "tests/support/file_lock.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* lockPath = "/tmp/orvilo-daw.lock";
 constexpr int webSocketsPort = 3818;
 constexpr int oscPort = 3819;
 constexpr const char* loadingTitle = "Ardour";
@@ -79,7 +79,7 @@ bool udpBound(int port) {
 } // namespace
 
 DawLock::DawLock() {
-    fd_ = ::open(lockPath, O_CREAT | O_RDWR, 0666);
+    fd_ = ::open(dawLockPath, O_CREAT | O_RDWR, 0666);
     struct stat st {};
     if (fd_ < 0 || fstat(fd_, &st) != 0 || ancestorHolds(st.st_ino)) return;
     ::flock(fd_, LOCK_EX);

@@ -10,6 +10,18 @@
 #include <string>
 #include <vector>
 
+// The console's start-up object (track 0, which reaches no strip) replaced by
+// one on `track` in its place, as a user does it: the trash icon, the track
+// field, validate. True once the console says so.
+inline bool objectOnTrack(Desktop& screen, Program& console, Window main, int track) {
+    screen.click(main, 160, 15); // the trash icon
+    screen.click(main, 520, 15); // the track field
+    screen.type(main, std::to_string(track));
+    screen.click(main, 570, 15); // validate
+    const std::string n = std::to_string(track);
+    return console.waitLine(" dtrack " + n + " in " + n + " x 0 y 0 z 0");
+}
+
 inline std::vector<std::string> splitFields(const std::string& line, char sep) {
     std::vector<std::string> out;
     std::istringstream in(line);

@@ -2,6 +2,7 @@
 // track's X lane, played headless, moves the track's object in the console;
 // the user's hand wins over it, and following can be switched off.
 
+#include "tests/daw/daw_traces.h"
 #include "tests/daw/session_home.h"
 
 #include <filesystem>
@@ -57,12 +58,7 @@ TEST(DawFollow, TheConsoleShowsWhatTheDawPlaysTheHandWinsAndFollowingStops) {
     ASSERT_TRUE(main);
     screen.settle(*main);
     ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    // The start-up object is on track 0: one on track 1 in its place.
-    screen.click(*main, 160, 15); // the trash icon
-    screen.click(*main, 520, 15); // the track field
-    screen.type(*main, "1");
-    screen.click(*main, 570, 15); // validate
-    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
     EXPECT_EQ(screen.waitPixel(*main, topX, topCentreY, group0), group0);
 
     // The DAW rolls: the object follows its lane, in the traces and on the screen.

@@ -135,12 +135,7 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     ASSERT_TRUE(main);
     screen.settle(*main);
     ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    // The start-up object is on track 0: one on track 1 in its place.
-    screen.click(*main, 160, 15); // the trash icon
-    screen.click(*main, 520, 15); // the track field
-    screen.type(*main, "1");
-    screen.click(*main, 570, 15); // validate
-    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
 
     // The console's transport keys, each sent as its OSC message.
     const auto transport = [&](const char* key, const std::string& path) {

@@ -7,6 +7,7 @@
 #include "tests/daw/daw_traces.h"
 #include "tests/daw/layouts.h"
 #include "tests/daw/plugin_tools.h"
+#include "tests/daw/session_home.h"
 #include "tests/e2e/harness.h"
 
 #include <algorithm>
@@ -30,18 +31,6 @@ const TestLayout layout{"ring8", rings(8)};
 // Tracks 1 and 3 hold objects; track 2 gets its input all the same.
 constexpr const char* scene = "1,0,0.2,-0.3,0.4,\n3,2,0.5,0,0.5,\n";
 const std::string script = std::string(ORVILO_SOURCE_DIR) + "/tests/daw/";
-
-int freePort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& line : lines)
@@ -227,12 +216,7 @@ TEST(RendererSession, TheConsolesMovesReachTheBusInputOfTheirTrack) {
     ASSERT_TRUE(main);
     screen.move(*main, 0, 0);
     ASSERT_TRUE(console.waitLine(" e.size.width: 810 e.size.height: 846"));
-    // The start-up object is on track 0: one on track 2 in its place.
-    screen.click(*main, 160, 15); // the trash icon
-    screen.click(*main, 520, 15); // the track field
-    screen.type(*main, "2");
-    screen.click(*main, 570, 15); // validate
-    ASSERT_TRUE(console.waitLine(" dtrack 2 in 2 x 0 y 0 z 0"));
+    ASSERT_TRUE(objectOnTrack(screen, console, *main, 2));
     constexpr int topX = 200, topY = 230; // the object's top marker
     screen.press(*main, topX, topY);
     for (int x = topX + 10; x <= topX + 100; x += 10) {

@@ -105,12 +105,7 @@ TEST(DawSession, MadeForAScenePlaysTheConsolesMovesInTheRealDaw) {
     ASSERT_TRUE(main);
     screen.move(*main, 0, 0);
     ASSERT_TRUE(console.waitLine(" e.size.width: 810 e.size.height: 846"));
-    // The start-up object is on track 0: put one on track 1 in its place.
-    screen.click(*main, 160, 15); // the trash icon
-    screen.click(*main, 520, 15); // the track field
-    screen.type(*main, "1");
-    screen.click(*main, 570, 15); // validate
-    ASSERT_TRUE(console.waitLine(" dtrack 1 in 1 x 0 y 0 z 0"));
+    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
 
     screen.press(*main, topX, topY);
     for (int x = topX + 10; x <= topX + 100; x += 10) {

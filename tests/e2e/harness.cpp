@@ -171,26 +171,6 @@ bool windowManagerRuns(Display* dpy) {
     return found;
 }
 
-// Mapped windows with the title, inside a window manager's frames too.
-void collect(Display* dpy, Window w, const std::string& title, std::vector<Window>& found) {
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attr;
-        if (!XGetWindowAttributes(dpy, children[i], &attr) || attr.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(dpy, children[i], &name) && name) {
-            if (title == name) found.push_back(children[i]);
-            XFree(name);
-        } else {
-            collect(dpy, children[i], title, found);
-        }
-    }
-    if (children) XFree(children);
-}
-
 // Every mapped window with a title, looking inside untitled ones (frames).
 void collectTitled(Display* dpy, Window w, std::vector<std::pair<Window, std::string>>& found) {
     Window root, parent, *children = nullptr;
@@ -209,6 +189,14 @@ void collectTitled(Display* dpy, Window w, std::vector<std::pair<Window, std::st
         }
     }
     if (children) XFree(children);
+}
+
+// Mapped windows with the title, inside a window manager's frames too.
+void collect(Display* dpy, Window w, const std::string& title, std::vector<Window>& found) {
+    std::vector<std::pair<Window, std::string>> titled;
+    collectTitled(dpy, w, titled);
+    for (const auto& [window, name] : titled)
+        if (name == title) found.push_back(window);
 }
 
 } // namespace
