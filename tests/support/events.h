@@ -1,53 +1,64 @@
 #pragma once
 // Events as the window system would deliver them, for calling handlers directly.
+// A handler takes the part of the event it reads; an event built here passes
+// as that part too, so a test reads as the window system's delivery.
 
 #include <SFML/Window/Event.hpp>
 
-inline sf::Event press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e;
+struct TestEvent : sf::Event {
+    operator const MouseButtonEvent&() const { return mouseButton; }
+    operator const MouseMoveEvent&() const { return mouseMove; }
+    operator const MouseWheelScrollEvent&() const { return mouseWheelScroll; }
+    operator const TextEvent&() const { return text; }
+    operator const KeyEvent&() const { return key; }
+    operator const SizeEvent&() const { return size; }
+};
+
+inline TestEvent press(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
+    TestEvent e;
     e.type = sf::Event::MouseButtonPressed;
     e.mouseButton = {button, x, y};
     return e;
 }
 
-inline sf::Event release(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
-    sf::Event e;
+inline TestEvent release(int x, int y, sf::Mouse::Button button = sf::Mouse::Left) {
+    TestEvent e;
     e.type = sf::Event::MouseButtonReleased;
     e.mouseButton = {button, x, y};
     return e;
 }
 
-inline sf::Event moved(int x, int y) {
-    sf::Event e;
+inline TestEvent moved(int x, int y) {
+    TestEvent e;
     e.type = sf::Event::MouseMoved;
     e.mouseMove = {x, y};
     return e;
 }
 
-inline sf::Event typed(sf::Uint32 c) {
-    sf::Event e;
+inline TestEvent typed(sf::Uint32 c) {
+    TestEvent e;
     e.type = sf::Event::TextEntered;
     e.text.unicode = c;
     return e;
 }
 
-inline sf::Event key(sf::Keyboard::Key code) {
-    sf::Event e;
+inline TestEvent key(sf::Keyboard::Key code) {
+    TestEvent e;
     e.type = sf::Event::KeyPressed;
     e.key = {code, false, false, false, false};
     return e;
 }
 
-inline sf::Event wheel(float delta, int x, int y,
+inline TestEvent wheel(float delta, int x, int y,
                        sf::Mouse::Wheel which = sf::Mouse::VerticalWheel) {
-    sf::Event e;
+    TestEvent e;
     e.type = sf::Event::MouseWheelScrolled;
     e.mouseWheelScroll = {which, delta, x, y};
     return e;
 }
 
-inline sf::Event resized(unsigned width, unsigned height) {
-    sf::Event e;
+inline TestEvent resized(unsigned width, unsigned height) {
+    TestEvent e;
     e.type = sf::Event::Resized;
     e.size = {width, height};
     return e;
