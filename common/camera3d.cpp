@@ -5,12 +5,12 @@
 #include <iostream>
 #include <limits>
 
-float Theta = defTheta;
-float Phi = defPhi;
-float rxquad = 0, ryquad = 0, rzquad = 0;
-float oldX = 0, oldY = 0;
-float tx = 0, ty = 0;
-float w3WxScale = 1, w3HyScale = 1;
+float azimuth = startAzimuth;
+float elevation = startElevation;
+float eyeAcross = 0, eyeHeight = 0, eyeDepth = 0;
+float lastPointerX = 0, lastPointerY = 0;
+float panX = 0, panY = 0;
+float viewScaleX = 1, viewScaleY = 1;
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr double offsetStep = 0.01; // translation per held frame
 constexpr double noLimit = std::numeric_limits<double>::infinity();
 
 // Drag limits.
-constexpr double thetaMax = 180, thetaMin = 0;
-constexpr double phiMax = 40, phiMin = -120;
+constexpr double azimuthMax = 180, azimuthMin = 0;
+constexpr double elevationMax = 40, elevationMin = -120;
 
 // One step towards a limit. A value already past the limit (an arrow's limit
 // lies inside a drag's) stays where it is rather than jumping back to it.
@@ -32,26 +32,30 @@ float stepToward(float value, double step, double limit) {
     return v <= limit ? value : static_cast<float>(std::max(v + step, limit));
 }
 
-// An arrow of the overlay images; bounds exclusive, in unscaled pixels.
+// An arrow of an overlay: its zone from the overlay's place, bounds
+// exclusive, in unscaled pixels.
 struct ArrowZone {
+    OverlayPlace overlay;
     float x0, x1, y0, y1;
     float* value;
     double step, limit;
     const char* tip;
     bool contains(float x, float y) const {
-        return x > x0 * w3WxScale && x < x1 * w3WxScale && y > y0 * w3HyScale && y < y1 * w3HyScale;
+        return x > (overlay.x + x0) * viewScaleX && x < (overlay.x + x1) * viewScaleX &&
+               y > (overlay.y + y0) * viewScaleY && y < (overlay.y + y1) * viewScaleY;
     }
 };
 
+constexpr OverlayPlace turn = turnArrowsAt, pan = panArrowsAt;
 const ArrowZone arrowZones[] = {
-    {48, 58, 630, 650, &Phi, angleStep, 40, "Regarder de plus haut (bouton maintenu)"},
-    {48, 58, 686, 702, &Phi, -angleStep, -90, "Regarder de plus bas (bouton maintenu)"},
-    {20, 40, 652, 672, &Theta, angleStep, 160, "Tourner la vue à gauche (bouton maintenu)"},
-    {70, 90, 652, 672, &Theta, -angleStep, 0, "Tourner la vue à droite (bouton maintenu)"},
-    {20, 40, 740, 750, &tx, offsetStep, noLimit, "Décaler la pièce (bouton maintenu)"},
-    {70, 90, 740, 750, &tx, -offsetStep, -noLimit, "Décaler la pièce (bouton maintenu)"},
-    {48, 58, 712, 724, &ty, offsetStep, noLimit, "Monter la pièce (bouton maintenu)"},
-    {48, 58, 762, 784, &ty, -offsetStep, -noLimit, "Descendre la pièce (bouton maintenu)"},
+    {turn, 30, 40, 10, 30, &elevation, angleStep, 40, "Regarder de plus haut (bouton maintenu)"},
+    {turn, 30, 40, 66, 82, &elevation, -angleStep, -90, "Regarder de plus bas (bouton maintenu)"},
+    {turn, 2, 22, 32, 52, &azimuth, angleStep, 160, "Tourner la vue à gauche (bouton maintenu)"},
+    {turn, 52, 72, 32, 52, &azimuth, -angleStep, 0, "Tourner la vue à droite (bouton maintenu)"},
+    {pan, 2, 22, 30, 40, &panX, offsetStep, noLimit, "Décaler la pièce (bouton maintenu)"},
+    {pan, 52, 72, 30, 40, &panX, -offsetStep, -noLimit, "Décaler la pièce (bouton maintenu)"},
+    {pan, 30, 40, 2, 14, &panY, offsetStep, noLimit, "Monter la pièce (bouton maintenu)"},
+    {pan, 30, 40, 52, 74, &panY, -offsetStep, -noLimit, "Descendre la pièce (bouton maintenu)"},
 };
 
 void tracePosition(const char* label, int x, int y) {
@@ -62,15 +66,15 @@ void tracePosition(const char* label, int x, int y) {
 } // namespace
 
 void updateCameraTerms() {
-    rxquad = static_cast<float>(std::cos(Theta * degToRad));
-    ryquad = static_cast<float>(std::sin(Phi * degToRad));
-    rzquad = static_cast<float>(std::sin(Theta * degToRad));
+    eyeAcross = static_cast<float>(std::cos(azimuth * degToRad));
+    eyeHeight = static_cast<float>(std::sin(elevation * degToRad));
+    eyeDepth = static_cast<float>(std::sin(azimuth * degToRad));
 }
 
 void resetCamera() {
-    w3WxScale = w3HyScale = 1;
-    Theta = defTheta;
-    Phi = defPhi;
+    viewScaleX = viewScaleY = 1;
+    azimuth = startAzimuth;
+    elevation = startElevation;
     updateCameraTerms();
 }
 
@@ -79,13 +83,14 @@ void mouseMove3(int x, int y, bool leftDown) {
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (leftDown) {
         // An unchanged x counts as a move to the right.
-        Theta = fx < oldX ? stepToward(Theta, angleStep, thetaMax)
-                          : stepToward(Theta, -angleStep, thetaMin);
-        Phi = fy < oldY ? stepToward(Phi, angleStep, phiMax) : stepToward(Phi, -angleStep, phiMin);
+        azimuth = fx < lastPointerX ? stepToward(azimuth, angleStep, azimuthMax)
+                                    : stepToward(azimuth, -angleStep, azimuthMin);
+        elevation = fy < lastPointerY ? stepToward(elevation, angleStep, elevationMax)
+                                      : stepToward(elevation, -angleStep, elevationMin);
     }
     updateCameraTerms();
-    oldX = fx;
-    oldY = fy;
+    lastPointerX = fx;
+    lastPointerY = fy;
 }
 
 const char* arrowTipAt(int x, int y) {

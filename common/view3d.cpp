@@ -3,7 +3,6 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-#include <SFML/Window/Mouse.hpp>
 #include <iterator>
 
 GLUquadric* quadratic = nullptr;
@@ -22,8 +21,8 @@ struct QuadricOwner {
     }
 } quadricOwner;
 
-// A unit sphere compiled from the quadric in the current win3D context; a
-// re-created window has a new context, so init3D builds it again.
+// A unit sphere compiled from the quadric in the current room window's
+// context; a re-created window has a new context, so it is built again.
 GLuint sphereList = 0;
 SphereMesh sphereMesh = SphereMesh::Shaded;
 FrameClears frameClears = FrameClears::One;
@@ -86,49 +85,51 @@ const Face cubeFaces[] = {
     {full, 0, full, {{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}},     // z = 1
 };
 
+void makeQuadric() {
+    if (quadratic) return;
+    quadratic = gluNewQuadric();
+    gluQuadricNormals(quadratic, GLU_SMOOTH);
+    gluQuadricTexture(quadratic, GL_TRUE);
+    gluQuadricDrawStyle(quadratic, GLU_FILL);
+}
+
 } // namespace
 
-void init3D() {
-    if (win3D.isOpen()) {
-        win3D.setVerticalSyncEnabled(true);
-        if (win3D.setActive(true)) {
-            glEnable(GL_TEXTURE_2D);
-            glShadeModel(GL_SMOOTH);
-            glEnable(GL_DEPTH_TEST);
-            glDepthMask(GL_TRUE);
-            glMatrixMode(GL_PROJECTION);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-            const GLfloat border[] = {1, 1, 1, 1};
-            glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-            glClearDepth(1.f);
-            glDepthFunc(GL_LEQUAL);
-            glEnable(GL_COLOR_MATERIAL);
-            glLoadIdentity();
-            // Left and right swapped: the x axis is mirrored.
-            glOrtho(orthoHalf, -orthoHalf, -orthoHalf, orthoHalf, orthoNear, orthoFar);
-        }
-        const sf::Vector2i m = sf::Mouse::getPosition(win3D);
-        oldX = static_cast<float>(m.x);
-        oldY = static_cast<float>(m.y);
+void setUpRoomGL(sf::RenderWindow& window) {
+    window.setVerticalSyncEnabled(true);
+    if (window.setActive(true)) {
+        glEnable(GL_TEXTURE_2D);
+        glShadeModel(GL_SMOOTH);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glMatrixMode(GL_PROJECTION);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        const GLfloat border[] = {1, 1, 1, 1};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+        glClearDepth(1.f);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_COLOR_MATERIAL);
+        glLoadIdentity();
+        // Left and right swapped: the x axis is mirrored.
+        glOrtho(orthoHalf, -orthoHalf, -orthoHalf, orthoHalf, orthoNear, orthoFar);
     }
-    if (!quadratic) {
-        quadratic = gluNewQuadric();
-        gluQuadricNormals(quadratic, GLU_SMOOTH);
-        gluQuadricTexture(quadratic, GL_TRUE);
-        gluQuadricDrawStyle(quadratic, GLU_FILL);
-    }
-    if (win3D.isOpen() && win3D.setActive(true)) {
+    makeQuadric();
+    if (window.setActive(true)) {
         glMatrixMode(GL_MODELVIEW);
         buildSphereList();
     }
+}
+
+void init3D() {
+    makeQuadric();
     resetCamera();
 }
 
 void drawMur(float sx, float sy) {
     glPushMatrix();
     glScalef(sx, sy, sx);
-    glTranslatef(tx, ty, 0);
+    glTranslatef(panX, panY, 0);
     drawFaces(walls, std::size(walls), wallAlpha, true);
     glPopMatrix();
 }
@@ -136,7 +137,7 @@ void drawMur(float sx, float sy) {
 void drawCube(float a, float b, float c) {
     glPushMatrix();
     glScalef(b, c, b);
-    glTranslatef(a + tx, ty, 0);
+    glTranslatef(a + panX, panY, 0);
     drawFaces(cubeFaces, std::size(cubeFaces), cubeAlpha, false);
     glPopMatrix();
 }
@@ -166,50 +167,32 @@ void setFrameClears(FrameClears clears) {
     frameClears = clears;
 }
 
-void onMouseMove3(sf::Event event) {
-    mouseMove3(event.mouseMove.x, event.mouseMove.y, sf::Mouse::isButtonPressed(sf::Mouse::Left));
-}
-
-void onButtonPressed3() {
-    if (!sf::Mouse::isButtonPressed(sf::Mouse::Left)) return;
-    const sf::Vector2i m = sf::Mouse::getPosition(win3D);
-    buttonPressed3(m.x, m.y, win3D.hasFocus());
-}
-
-void begin3DFrame() {
-    win3D.setActive(true);
-    win3D.pushGLStates();
+void begin3DFrame(sf::RenderWindow& window) {
+    window.setActive(true);
+    window.pushGLStates();
     // Nothing draws with the depth test (the library's saved states turn it
     // off), so the depth buffer is never read: clearing its four samples a
     // pixel cost a quarter of an empty frame.
     if (frameClears == FrameClears::Former) {
-        win3D.clear(backgroundColour);
+        window.clear(backgroundColour);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    win3D.clear(roomColour);
+    window.clear(roomColour);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt(-rxquad, ryquad, rzquad, 0, 0, 0, 0, 1, 0);
+    gluLookAt(-eyeAcross, eyeHeight, eyeDepth, 0, 0, 0, 0, 1, 0);
     glColor4f(full, full, 0, 1);
     if (quadratic) gluQuadricDrawStyle(quadratic, GLU_FILL);
 }
 
 void drawWalls(const sf::Texture& grid) {
     sf::Texture::bind(&grid);
-    drawMur(w3WxScale, w3HyScale);
+    drawMur(viewScaleX, viewScaleY);
     sf::Texture::bind(nullptr);
 }
 
-void end3DFrame() {
-    // The button's global state, wherever the pointer is: the handler checks
-    // the focus itself.
-    if (sf::Mouse::isButtonPressed(sf::Mouse::Left)) onButtonPressed3();
-    win3D.display();
-    win3D.popGLStates();
-    win3D.setActive(false);
-}
-
-bool view3DAnimating() {
-    return sf::Mouse::isButtonPressed(sf::Mouse::Left) ||
-           sf::Mouse::isButtonPressed(sf::Mouse::Right);
+void end3DFrame(sf::RenderWindow& window) {
+    window.display();
+    window.popGLStates();
+    window.setActive(false);
 }

@@ -1,36 +1,34 @@
 #pragma once
-// The OpenGL room view both programs carry: its window, GL set-up, drawing
-// primitives, frame bracket and mouse handlers. The camera arithmetic is in
+// The room window's OpenGL: its set-up, drawing primitives and frame
+// bracket. The window is common/room_window.h's; the camera arithmetic is in
 // common/camera3d.h.
 
 #include "common/camera3d.h"
 #include "common/shaded_spheres.h"
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/Window/Event.hpp>
 #include <vector>
 
 class GLUquadric;
-
-// ---- 3D window (each program defines its own) ----
-extern sf::RenderWindow win3D; // "Vue 3D", opened on demand
 
 extern GLUquadric* quadratic; // shared by every sphere, one for the whole run
 
 inline const sf::Color roomColour(6, 12, 27, 1); // what the room is seen against
 
-// Resets the camera; sets up the GL state only when the 3D window is open, so
-// that the start-up call does not alter another window's context.
+// The quadric, made once for the run, and the camera reset: at start-up and
+// at each opening, when no other window's context is altered.
 void init3D();
+// The GL state and sphere list of a room window just opened (a new window
+// has a new context), vertical synchronisation on.
+void setUpRoomGL(sf::RenderWindow& window);
 
 // Left wall, back wall and floor, translucent, with the bound texture.
 void drawMur(float sx, float sy);
 // The small six-coloured cube of the console.
 void drawCube(float a, float b, float c);
-// One sphere per object (console) or speaker (editor): each program has its own.
-void drawSprite();
 // The frame's spheres, in order, the way setSphereMesh chose, with the current
 // colour.
 void drawSpheres(const std::vector<Sphere>& spheres);
@@ -38,20 +36,11 @@ void drawSpheres(const std::vector<Sphere>& spheres);
 // of the image that Sphere::image i names. Kept by reference.
 void setSphereImages(const sf::Texture& atlas, const std::vector<sf::IntRect>& images);
 
-// Every mouse move of win3D.
-void onMouseMove3(sf::Event event);
-// Every frame of win3D in which the left button is down.
-void onButtonPressed3();
-
-// The view moves by itself while a button is held: the arrows turn the camera
-// (left) and the console's held tools turn the scene (right).
-bool view3DAnimating();
-
-// Frame bracket of win3D. begin: context current, library states saved, the
-// clear, camera, current colour and fill style. end: the polled arrows,
-// shown, states restored, context released.
-void begin3DFrame();
-void end3DFrame();
+// Frame bracket of the room window. begin: context current, library states
+// saved, the clear, camera, current colour and fill style. end: shown, states
+// restored, context released.
+void begin3DFrame(sf::RenderWindow& window);
+void end3DFrame(sf::RenderWindow& window);
 // Walls with the grid texture bound around them.
 void drawWalls(const sf::Texture& grid);
 

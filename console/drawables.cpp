@@ -8,7 +8,6 @@ sf::RenderWindow winInputFile;
 sf::RenderWindow winSelectGrp;
 sf::RenderWindow winParam;
 sf::RenderWindow winQuestion;
-sf::RenderWindow win3D;
 sf::ContextSettings settings;
 sf::Font font;
 sf::Text tipText, statusText, questionText, trackNumberText;
@@ -53,9 +52,6 @@ sf::Texture imageF15;
 sf::Sprite param;
 sf::CircleShape confDaw1;
 sf::Text defServeur, defPort;
-
-sf::Texture grille3d, repere, repere2;
-sf::Sprite repere3D, repere2D;
 
 sf::RectangleShape winInpCurseur;
 sf::Clock clockCurseur;

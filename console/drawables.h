@@ -11,7 +11,7 @@ extern sf::RenderWindow winInputFile;  // scene name, to load or save
 extern sf::RenderWindow winSelectGrp;  // "Groupe": the palette of group colours
 extern sf::RenderWindow winParam;      // preferences
 extern sf::RenderWindow winQuestion;   // "Question": before changes are lost or a file replaced
-// win3D: common/view3d.h
+// win3D: common/room_window.h
 extern sf::ContextSettings settings; // context of the file, preferences and 3D windows
 extern sf::Font font;                // "Arial.ttf", every text
 extern sf::Text tipText;             // every window's tooltips
@@ -65,10 +65,6 @@ extern sf::Texture imageF15;
 extern sf::Sprite param;
 extern sf::CircleShape confDaw1; // marker of the chosen DAW
 extern sf::Text defServeur, defPort;
-
-// ---- 3D window ----
-extern sf::Texture grille3d, repere, repere2;
-extern sf::Sprite repere3D, repere2D;
 
 // ---- Shared text cursor ----
 extern sf::RectangleShape winInpCurseur;

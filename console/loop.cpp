@@ -1,9 +1,9 @@
 #include "console/loop.h"
 
 #include "common/heap.h"
+#include "common/room_window.h"
 #include "common/status_line.h"
 #include "common/ui.h"
-#include "common/view3d.h"
 #include "common/window_open.h"
 #include "common/window_pass.h"
 #include "console/ask_window.h"

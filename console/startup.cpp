@@ -1,5 +1,6 @@
 #include "console/startup.h"
 
+#include "common/room_window.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "console/drawables.h"
@@ -62,9 +63,6 @@ const Asset assets[] = {
     {"floppy.png", &imageF27, false, &floppy, placedByItsWindow},
     {"ok.png", &imageF28, false, &fileok, placedByItsWindow},
     {"bAnnuler.png", &imageF29, false, &fileAnnul, placedByItsWindow},
-    {"grille3b.png", &grille3d, true, nullptr, {}},
-    {"sphereRot.png", &repere, true, &repere3D, at(18, 620)},
-    {"repere2d72.png", &repere2, true, &repere2D, at(18, 710)},
     {"right.png", &imageF16, false, &validSp, placedByItsWindow},
     {"saisie.png", &inpt, true, &inpInput, placedByItsWindow},
     {"saisie2.png", &inpbar1, true, &inpBarInput, placedByItsWindow},
@@ -91,7 +89,7 @@ bool loadConsoleAssets() {
             if (a.position) a.sprite->setPosition(*a.position);
         }
     }
-    return true;
+    return loadRoomImages(defGui);
 }
 
 int orviloStart(const CommandLine& args) {

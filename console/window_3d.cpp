@@ -1,10 +1,7 @@
 #include "console/window_3d.h"
 #include "console/daw_following.h"
 
-#include "common/tooltip.h"
-#include "common/ui.h"
 #include "common/view3d.h"
-#include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
 #include "console/marker_atlas.h"
@@ -15,14 +12,11 @@
 #include <vector>
 
 namespace {
-constexpr float openTx = -0.16f, openTy = 0.01f;
 constexpr float openPTheta = 2.0f; // rotation step while the 3D window is open
 
-// The small cube near the room's centre, following tx and ty.
+// The small cube near the room's centre, following the pan.
 constexpr float cubeShift = -0.01f, cubeSize = 0.04f;
 constexpr int besideMain = 10; // pixels right of the main window
-
-TooltipTracker tips;
 
 // The group images side by side, for the shaded spheres; packed again at each
 // opening, from the images as they are then.
@@ -31,28 +25,36 @@ std::vector<Sphere> spheres;
 
 void drawMarkerCube() {
     glPushMatrix();
-    glTranslatef(tx * w3WxScale, ty * w3HyScale, 0);
-    drawCube(cubeShift, cubeSize * w3WxScale, cubeSize * w3HyScale);
+    glTranslatef(panX * viewScaleX, panY * viewScaleY, 0);
+    drawCube(cubeShift, cubeSize * viewScaleX, cubeSize * viewScaleY);
     glPopMatrix();
+}
+
+// One sphere per object with a group image.
+void collectSpheres() {
+    spheres.clear();
+    for (const entree& e : tabEntree) {
+        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
+        spheres.push_back(
+            {{(panX - e.x) * viewScaleX, -(e.y + panY) * viewScaleY, e.z * viewScaleX},
+             e.r,
+             &tabTexture[static_cast<size_t>(e.groupe)],
+             e.groupe});
+    }
 }
 } // namespace
 
 void create3DWindow() {
-    const sf::Vector2i wanted =
-        winPrincipale.getPosition() +
-        sf::Vector2i(static_cast<int>(winPrincipale.getSize().x) + besideMain, 0);
-    openPlaced(win3D, {view3DSize, view3DSize}, "Vue 3D", sf::Style::Close, wanted, settings);
+    createRoomWindow(winPrincipale, besideMain);
 }
 
 void open3D() {
     openWindow(ConsoleWindow::View3D);
-    init3D();
+    startRoomView();
     std::array<sf::IntRect, groupCount> cells;
     std::vector<sf::IntRect> images; // none: the quadric draws the spheres
     if (packGroupImages(groupSheet, cells)) images.assign(cells.begin(), cells.end());
     setSphereImages(groupSheet, images);
-    tx = openTx;
-    ty = openTy;
     pTheta = openPTheta;
 }
 
@@ -62,44 +64,14 @@ void close3D() {
 }
 
 void dispatch3D(const sf::Event& event) {
-    switch (event.type) {
-    case sf::Event::Closed: close3D(); break;
-    case sf::Event::MouseMoved:
-        onMouseMove3(event);
-        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
-        break;
-    case sf::Event::MouseButtonPressed:
-    case sf::Event::KeyPressed:
-    case sf::Event::MouseLeft: tips.hide(); break;
-    default: break;
-    }
-}
-
-void drawSprite() {
-    glColor4f(1, 1, 1, 1);
-    spheres.clear();
-    for (const entree& e : tabEntree) {
-        if (e.groupe < 0 || e.groupe >= groupCount) continue; // no texture to show
-        spheres.push_back({{(tx - e.x) * w3WxScale, -(e.y + ty) * w3HyScale, e.z * w3WxScale},
-                           e.r,
-                           &tabTexture[static_cast<size_t>(e.groupe)],
-                           e.groupe});
-    }
-    drawSpheres(spheres);
+    dispatchRoom(event, close3D);
 }
 
 void draw3D() {
-    begin3DFrame();
-    drawSprite();
-    drawWalls(grille3d);
-    drawMarkerCube();
-    win3D.draw(repere3D);
-    win3D.draw(repere2D);
-    if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
-        drawTooltip(win3D, tipText, arrowTipAt(at->x, at->y), *at);
-    end3DFrame();
+    collectSpheres();
+    drawRoom(spheres, tipText, drawMarkerCube);
 }
 
 bool window3DAnimating() {
-    return view3DAnimating() || tips.waiting(TooltipTracker::Clock::now()) || dawFollowMoved();
+    return roomAnimating() || dawFollowMoved();
 }

@@ -6,14 +6,13 @@
 // ---- Windows ----
 extern sf::RenderWindow winCreate;   // "Espace", the editor window
 extern sf::RenderWindow winQuestion; // "Question", asked before something is lost
-// win3D: common/view3d.h
+// win3D: common/room_window.h
 extern sf::ContextSettings settings; // context of the 3D window
 extern sf::Font font;                // "Arial.ttf", every text
 
 // ---- Images ----
 extern sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
 extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15, imageF16;
-extern sf::Texture grille3d, repere, repere2;
 extern sf::Sprite fond3D2;                         // logo
 extern sf::Sprite curseurV;                        // height cursor
 extern sf::Sprite coordXbox, coordYbox, coordZbox; // coordinate read-outs
@@ -28,7 +27,6 @@ extern sf::Sprite boutonV, boutonV2;               // renumbering buttons
 extern sf::Sprite triTop, triBot;                  // sort arrows
 extern sf::Sprite file;                            // file-name box
 extern sf::Sprite dtexture;                        // never drawn
-extern sf::Sprite repere3D, repere2D;              // 3D window arrows
 
 // ---- Texts ----
 extern sf::Text newFile, txtCvalue, txtBoxvalue;

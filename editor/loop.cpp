@@ -1,8 +1,8 @@
 #include "editor/loop.h"
 
 #include "common/heap.h"
+#include "common/room_window.h"
 #include "common/ui.h"
-#include "common/view3d.h"
 #include "common/window_open.h"
 #include "common/window_pass.h"
 #include "editor/create_window.h"
@@ -28,7 +28,7 @@ bool createNeedsFrame() {
 // Events and frames in this order.
 const std::array<EditorWindowEntry, editorWindowCount> editorWindows{{
     {EditorWindow::Create, {&winCreate, dispatchCreate, createDraw, createNeedsFrame}, nullptr},
-    {EditorWindow::View3D, {&win3D, dispatch3D, draw3D, view3DAnimating}, openView3D},
+    {EditorWindow::View3D, {&win3D, dispatch3D, draw3D, roomAnimating}, openView3D},
     {EditorWindow::Question,
      {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr},
      openQuestion},

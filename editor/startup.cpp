@@ -1,5 +1,6 @@
 #include "editor/startup.h"
 
+#include "common/room_window.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "editor/create_controls.h"
@@ -37,12 +38,6 @@ const Image images[] = {
     {"saisie3.png", &imageF15, false, {&file}},
     {"g7002.png", &imageF16, false, {&dtexture}},
 };
-// Loaded once the rectangles are set up.
-const Image images3D[] = {
-    {"grille3b.png", &grille3d, true, {}},
-    {"sphereRot.png", &repere, true, {&repere3D}},
-    {"repere2d72.png", &repere2, true, {&repere2D}},
-};
 
 struct Placed {
     sf::Sprite* sprite;
@@ -52,8 +47,6 @@ struct Placed {
 const Placed placed[] = {
     {&fond3D2, {0, 450}},
     {&dtexture, {540, 510}},
-    {&repere3D, {18, 620}},
-    {&repere2D, {18, 710}},
 };
 
 bool load(const Image& image) {
@@ -168,8 +161,8 @@ int quenlayStart(const CommandLine& args) {
     for (const Image& image : images)
         if (!load(image)) return exitAssetMissing;
     setupRectangles();
-    for (const Image& image : images3D)
-        if (!load(image)) return exitAssetMissing;
+    // The room's images once the rectangles are set up.
+    if (!loadRoomImages(defGui)) return exitAssetMissing;
     placeSprites();
     settings = contextSettings3D();
     init3D();

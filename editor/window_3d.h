@@ -1,14 +1,13 @@
 #pragma once
-// The editor's 3D window: opening, events and frame.
+// The editor's room window (common/room_window.h): its spheres.
 
+#include "common/room_window.h"
 #include "editor/speaker.h"
 
 #include <SFML/Window/Event.hpp>
 
-constexpr unsigned view3DSize = 800; // square, not resizable
-
-// (Re)created beside the editor window as far as the screen allows, camera
-// reset, offsets set; the 3D button goes through openWindow(EditorWindow::View3D).
+// (Re)created beside the editor window as far as the screen allows, view
+// started; the 3D button goes through openWindow(EditorWindow::View3D).
 void open3D();
 void openView3D(); // the window set's opening: open3D
 

@@ -26,10 +26,10 @@ struct Case {
 };
 
 void perform(const Case& c) {
-    Theta = c.theta0;
-    Phi = c.phi0;
-    tx = ty = 0;
-    oldX = oldY = 400;
+    azimuth = c.theta0;
+    elevation = c.phi0;
+    panX = panY = 0;
+    lastPointerX = lastPointerY = 400;
     int x = 400, y = 400;
     for (int i = 0; i < c.times; ++i) {
         switch (c.act) {
@@ -47,15 +47,15 @@ void perform(const Case& c) {
 } // namespace
 
 TEST(Camera, StartsAtItsAnglesWithTermsFromThem) {
-    w3WxScale = w3HyScale = 3;
+    viewScaleX = viewScaleY = 3;
     resetCamera();
-    EXPECT_EQ(Theta, 52.5f);
-    EXPECT_EQ(Phi, -40.5f);
-    EXPECT_FLOAT_EQ(rxquad, 0.6087614f);
-    EXPECT_FLOAT_EQ(ryquad, -0.6494480f);
-    EXPECT_FLOAT_EQ(rzquad, 0.7933533f);
-    EXPECT_EQ(w3WxScale, 1);
-    EXPECT_EQ(w3HyScale, 1);
+    EXPECT_EQ(azimuth, 52.5f);
+    EXPECT_EQ(elevation, -40.5f);
+    EXPECT_FLOAT_EQ(eyeAcross, 0.6087614f);
+    EXPECT_FLOAT_EQ(eyeHeight, -0.6494480f);
+    EXPECT_FLOAT_EQ(eyeDepth, 0.7933533f);
+    EXPECT_EQ(viewScaleX, 1);
+    EXPECT_EQ(viewScaleY, 1);
 }
 
 TEST(Camera, DragsAndArrowsTurnTheCameraUpToTheirLimits) {
@@ -97,14 +97,14 @@ TEST(Camera, DragsAndArrowsTurnTheCameraUpToTheirLimits) {
         SCOPED_TRACE(c.name);
         Capture out;
         perform(c);
-        EXPECT_EQ(Theta, c.theta);
-        EXPECT_EQ(Phi, c.phi);
-        EXPECT_NEAR(tx, c.tx, 1e-6);
-        EXPECT_NEAR(ty, c.ty, 1e-6);
+        EXPECT_EQ(azimuth, c.theta);
+        EXPECT_EQ(elevation, c.phi);
+        EXPECT_NEAR(panX, c.tx, 1e-6);
+        EXPECT_NEAR(panY, c.ty, 1e-6);
         // The terms follow the angles, whatever moved them.
-        EXPECT_EQ(rxquad, static_cast<float>(std::cos(Theta * degToRad)));
-        EXPECT_EQ(ryquad, static_cast<float>(std::sin(Phi * degToRad)));
-        EXPECT_EQ(rzquad, static_cast<float>(std::sin(Theta * degToRad)));
+        EXPECT_EQ(eyeAcross, static_cast<float>(std::cos(azimuth * degToRad)));
+        EXPECT_EQ(eyeHeight, static_cast<float>(std::sin(elevation * degToRad)));
+        EXPECT_EQ(eyeDepth, static_cast<float>(std::sin(azimuth * degToRad)));
         const bool traced = c.act != Act::Hold || c.focused;
         EXPECT_EQ(out.lines().size(), traced ? 2u * static_cast<unsigned>(c.times) : 0u);
     }
@@ -114,9 +114,9 @@ TEST(Camera, EyeHeightAtTheElevationLimits) {
     const std::pair<float, float> cases[] = {
         {40, 0.6427876f}, {-120, -0.8660254f}, {-90, -1}, {-40.5f, -0.6494480f}};
     for (const auto& [phi, want] : cases) {
-        Phi = phi;
+        elevation = phi;
         updateCameraTerms();
-        EXPECT_FLOAT_EQ(ryquad, want) << phi;
+        EXPECT_FLOAT_EQ(eyeHeight, want) << phi;
     }
 }
 
@@ -127,8 +127,8 @@ TEST(Camera, HandlersTraceThePointerAndKeepTheLastPosition) {
         mouseMove3(12, 345, false);
         EXPECT_EQ(out.text(), "Window 3D mouse x: 12\nmouse y: 345\n");
     }
-    EXPECT_EQ(oldX, 12);
-    EXPECT_EQ(oldY, 345);
+    EXPECT_EQ(lastPointerX, 12);
+    EXPECT_EQ(lastPointerY, 345);
     {
         Capture out;
         buttonPressed3(53, 640, true);
@@ -138,11 +138,11 @@ TEST(Camera, HandlersTraceThePointerAndKeepTheLastPosition) {
 
 TEST(Camera, ArrowZonesFollowTheViewScale) {
     resetCamera();
-    w3WxScale = w3HyScale = 2;
+    viewScaleX = viewScaleY = 2;
     Capture out;
     buttonPressed3(53, 640, true); // outside once scaled
-    EXPECT_EQ(Phi, defPhi);
+    EXPECT_EQ(elevation, startElevation);
     buttonPressed3(106, 1280, true);
-    EXPECT_EQ(Phi, defPhi + 0.5f);
+    EXPECT_EQ(elevation, startElevation + 0.5f);
     resetCamera();
 }

@@ -51,8 +51,11 @@ struct Camera {
     float theta, phi;
 };
 const Camera cameras[] = {
-    {"at opening", defTheta, defPhi}, {"from the side", 0, -10}, {"from above", 120, -88},
-    {"from below", 160, 35},          {"dragged", 97.5, -63},
+    {"at opening", startAzimuth, startElevation},
+    {"from the side", 0, -10},
+    {"from above", 120, -88},
+    {"from below", 160, 35},
+    {"dragged", 97.5, -63},
 };
 
 class ShadedSpheres3D : public ::testing::Test {
@@ -95,14 +98,14 @@ TEST_F(ShadedSpheres3D, DrawTheQuadricsPictureFromEveryCamera) {
     tabEntree.push_back(object(patternedGroup, -0.55f, -0.6f, 0.5f, 0.1f));
     for (const Camera& c : cameras) {
         SCOPED_TRACE(c.name);
-        Theta = c.theta;
-        Phi = c.phi;
+        azimuth = c.theta;
+        elevation = c.phi;
         updateCameraTerms();
         const sf::Image quadric = frame(SphereMesh::Compiled);
         const sf::Image shaded = frame(SphereMesh::Shaded);
         std::vector<Ball> balls;
         for (const entree& e : tabEntree)
-            balls.push_back({{tx - e.x, -(e.y + ty), e.z}, e.r});
+            balls.push_back({{panX - e.x, -(e.y + panY), e.z}, e.r});
         expectWithinBudget(quadric, shaded, balls, 20000);
     }
 }

@@ -1,5 +1,5 @@
+#include "common/room_window.h"
 #include "common/ui.h"
-#include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"

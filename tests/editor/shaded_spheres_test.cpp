@@ -59,19 +59,21 @@ TEST_F(ShadedSpeakers3D, DrawTheQuadricsPictureFromEveryCamera) {
     }
     flagAll = true;
     constexpr float speakerRadius = 0.04f;
-    const struct { float theta, phi; } cameras[] = {{defTheta, defPhi}, {30, 25}, {150, -100}};
+    const struct {
+        float theta, phi;
+    } cameras[] = {{startAzimuth, startElevation}, {30, 25}, {150, -100}};
     for (const auto& c : cameras) {
         SCOPED_TRACE(std::to_string(c.theta) + ", " + std::to_string(c.phi));
-        Theta = c.theta;
-        Phi = c.phi;
+        azimuth = c.theta;
+        elevation = c.phi;
         updateCameraTerms();
         const sf::Image quadric = frame(SphereMesh::Compiled);
         const sf::Image shaded = frame(SphereMesh::Shaded);
         std::vector<Ball> balls;
         for (const nSpeaker& s : tabSpeaker)
-            balls.push_back(
-                {{static_cast<float>(-(s.y + ty + 0.18)), s.z, static_cast<float>(s.x + tx + 0.14)},
-                 speakerRadius});
+            balls.push_back({{static_cast<float>(-(s.y + panY + 0.18)), s.z,
+                              static_cast<float>(s.x + panX + 0.14)},
+                             speakerRadius});
         expectWithinBudget(quadric, shaded, balls, 3000);
     }
 }

@@ -51,14 +51,14 @@ TEST_F(Editor3D, OpeningSetsTheOffsetsAndResetsTheCameraEachTime) {
     open3D();
     ASSERT_TRUE(win3D.isOpen());
     EXPECT_EQ(win3D.getSize(), sf::Vector2u(800, 800));
-    Theta = 100;
-    tx = ty = 0.5f;
+    azimuth = 100;
+    panX = panY = 0.5f;
     open3D();
     EXPECT_EQ(win3D.getSize(), sf::Vector2u(800, 800));
-    EXPECT_EQ(Theta, defTheta);
-    EXPECT_EQ(Phi, defPhi);
-    EXPECT_EQ(tx, -0.16f);
-    EXPECT_EQ(ty, 0.01f);
+    EXPECT_EQ(azimuth, startAzimuth);
+    EXPECT_EQ(elevation, startElevation);
+    EXPECT_EQ(panX, -0.16f);
+    EXPECT_EQ(panY, 0.01f);
 }
 
 TEST_F(Editor3D, OneSpherePerSpeakerOfTheActivePlaneAllWithAllOnNoneWithoutAPlane) {
@@ -132,7 +132,7 @@ TEST_F(Editor3D, MouseMovesTurnTheViewOnlyWhileDragging) {
     event.type = sf::Event::MouseWheelScrolled;
     event.mouseWheelScroll = {sf::Mouse::VerticalWheel, 1, 10, 10};
     dispatch3D(event);
-    EXPECT_EQ(Theta, defTheta);
+    EXPECT_EQ(azimuth, startAzimuth);
     event.type = sf::Event::Closed;
     dispatch3D(event);
     EXPECT_EQ(windowCalls, (std::vector<WindowCall>{{EditorWindow::View3D, false}}));

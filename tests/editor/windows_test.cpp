@@ -1,5 +1,5 @@
+#include "common/room_window.h"
 #include "common/ui.h"
-#include "common/view3d.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
 #include "editor/window_set.h"

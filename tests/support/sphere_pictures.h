@@ -25,7 +25,7 @@ constexpr double pixelsPerUnit = windowSize / (2 * halfView);
 // mapping, in window pixels from the top left, redone by hand: eye (-rx, ry,
 // rz) looking at the origin, up (0, 1, 0), x mirrored.
 inline sf::Vector2<double> toWindow(sf::Vector3f p) {
-    const double e[3] = {-rxquad, ryquad, rzquad};
+    const double e[3] = {-eyeAcross, eyeHeight, eyeDepth};
     const double n = std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
     const double f[3] = {-e[0] / n, -e[1] / n, -e[2] / n};
     double s[3] = {-f[2], 0, f[0]}; // f x up
