@@ -4,11 +4,13 @@
 #include "editor/globals.h"
 #include "editor/layout_file.h"
 #include "editor/window_3d.h"
+#include "editor/window_set.h"
 #include "tests/editor/editor_home.h"
 #include "tests/support/room_projection.h"
 #include "tests/support/window_image.h"
 
 #include <SFML/Graphics.hpp>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,4 +138,22 @@ TEST_F(Editor3D, MouseMovesTurnTheViewOnlyWhileDragging) {
     event.type = sf::Event::Closed;
     dispatch3D(event);
     EXPECT_EQ(windowCalls, (std::vector<WindowCall>{{EditorWindow::View3D, false}}));
+}
+
+TEST_F(Editor3D, ItsArrowsHaveTipsThatTheLoopWaitsFor) {
+    open3D();
+    Capture out;
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {53, 640};
+    dispatch3D(event);
+    const auto& entry =
+        std::find_if(editorWindows.begin(), editorWindows.end(), [](const EditorWindowEntry& e) {
+            return e.id == EditorWindow::View3D;
+        })->pass;
+    EXPECT_TRUE(entry.animating());
+    EXPECT_STREQ(roomTipAt(53, 640), "Regarder de plus haut (bouton maintenu)");
+    event.type = sf::Event::MouseLeft;
+    dispatch3D(event);
+    EXPECT_FALSE(entry.animating());
 }

@@ -1,0 +1,67 @@
+#include "common/camera3d.h"
+#include "common/room_window.h"
+#include "tests/support/capture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+sf::Event moved(int x, int y) {
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {x, y};
+    return event;
+}
+
+void noClose() {}
+
+} // namespace
+
+// Each arrow's tip on its shaft, whichever overlay it lies on; none between
+// the arrows or away from the overlays.
+TEST(RoomWindow, EachArrowHasItsTip) {
+    resetCamera();
+    const struct {
+        int x, y;
+        std::string tip;
+    } cases[] = {
+        {53, 640, "Regarder de plus haut (bouton maintenu)"},
+        {53, 690, "Regarder de plus bas (bouton maintenu)"},
+        {30, 660, "Tourner la vue à gauche (bouton maintenu)"},
+        {80, 660, "Tourner la vue à droite (bouton maintenu)"},
+        {30, 745, "Décaler la pièce (bouton maintenu)"},
+        {80, 745, "Décaler la pièce (bouton maintenu)"},
+        {53, 718, "Monter la pièce (bouton maintenu)"},
+        {53, 770, "Descendre la pièce (bouton maintenu)"},
+        {53, 670, ""},
+        {48, 640, ""},
+        {400, 400, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roomTipAt(c.x, c.y), c.tip) << c.x << "," << c.y;
+}
+
+// A move starts a tip's wait, which needs frames; a press, a key or the
+// pointer leaving ends it. Closing is the program's.
+TEST(RoomWindow, APendingTipAnimatesUntilAPressKeyOrLeave) {
+    Capture out;
+    sf::Event ends[3];
+    ends[0].type = sf::Event::MouseButtonPressed;
+    ends[0].mouseButton = {sf::Mouse::Left, 53, 640};
+    ends[1].type = sf::Event::KeyPressed;
+    ends[1].key = {sf::Keyboard::Up, false, false, false, false};
+    ends[2].type = sf::Event::MouseLeft;
+    for (const sf::Event& end : ends) {
+        dispatchRoom(moved(53, 640), noClose);
+        EXPECT_TRUE(roomAnimating());
+        dispatchRoom(end, noClose);
+        EXPECT_FALSE(roomAnimating()) << end.type;
+    }
+    static int closes = 0;
+    sf::Event closed;
+    closed.type = sf::Event::Closed;
+    dispatchRoom(closed, [] { ++closes; });
+    EXPECT_EQ(closes, 1);
+    resetCamera();
+}
