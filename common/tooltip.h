@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,3 +34,11 @@ class TooltipTracker {
 // inside the target.
 void drawTooltip(sf::RenderTarget& target, sf::Text& style, const std::string& text,
                  sf::Vector2i pointer);
+
+// The tip of the first zone of a table (entries with `zone` and `tip`) holding
+// the point; empty: none.
+template <class Entry, std::size_t N> std::string zoneTip(const Entry (&table)[N], int x, int y) {
+    for (const Entry& e : table)
+        if (e.zone.contains(x, y)) return e.tip;
+    return {};
+}

@@ -1,27 +1,48 @@
 #pragma once
 // The pass both loops run over their table of windows: every window's events
-// in table order, then the frames of the open windows that need one.
+// in table order, then the frames of the open windows that need one. What
+// every window repeats is the pass's: the pointer's tooltip and Ctrl.
 
 #include "common/frame_pacer.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Event.hpp>
 #include <cstddef>
+#include <string>
 
 struct WindowEntry {
     sf::RenderWindow* window;
     void (*dispatch)(const sf::Event&);
+    // The frame's picture, clearing included; the pass makes the context
+    // current around it, draws the due tooltip over it and shows it.
     void (*draw)();
-    bool (*animating)(); // something on it moves by itself; nullptr: never
+    bool (*animating)() = nullptr; // something on it moves by itself; nullptr: never
+    // The tooltip at a point of the window, empty where there is none
+    // (nor while a drag is under way); nullptr: the window has no tips.
+    std::string (*tipAt)(int x, int y) = nullptr;
+    // Typed characters with Ctrl held are commands, not text: they never
+    // reach the window.
+    bool swallowsControlKeys = false;
+    // The window's draw brackets and shows its frame itself: the pass adds
+    // nothing to it (windows not yet on the pass's frame).
+    bool showsItself = false;
 };
+
+// One event of a window, as the pass hands it over: Ctrl followed (a typed
+// character with it held goes no further), the tooltip's wait started or
+// ended, then the window's dispatch.
+void deliver(const WindowEntry& entry, const sf::Event& event);
+
+// A tooltip waits for the pointer to rest: the window needs a frame then.
+bool tipPending(const WindowEntry& entry);
+
+// One frame of the window: its picture, the due tooltip in the style of
+// `tipStyle`, shown.
+void drawWindow(const WindowEntry& entry, sf::Text& tipStyle);
 
 // A window is drawn when any window had an event, when the slow refresh is
 // due, or while it animates; drawOrder lists the table's indices. Sleeps
 // through the pacer afterwards. True when a window was drawn.
 bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
-                FramePacer& pacer);
-
-template <std::size_t N>
-bool windowPass(const WindowEntry (&windows)[N], const int (&drawOrder)[N], FramePacer& pacer) {
-    return windowPass(windows, drawOrder, N, pacer);
-}
+                FramePacer& pacer, sf::Text& tipStyle);

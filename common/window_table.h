@@ -28,6 +28,13 @@ std::array<WindowEntry, N> passEntries(const std::array<WindowTableEntry<Id>, N>
     return entries;
 }
 
+// A window's entry; every window is in the table.
+template <class Id, std::size_t N>
+const WindowTableEntry<Id>& entryOf(const std::array<WindowTableEntry<Id>, N>& table, Id window) {
+    return *std::find_if(table.begin(), table.end(),
+                         [window](const WindowTableEntry<Id>& e) { return e.id == window; });
+}
+
 template <class Id, std::size_t N> class WindowSet {
   public:
     // Replaces what opening and closing do (tests): they see every call
@@ -39,22 +46,16 @@ template <class Id, std::size_t N> class WindowSet {
 
     void open(Id window) const {
         if (replacement_) return replacement_(window, true);
-        if (const auto opener = entryOf(window).open) opener();
+        if (const auto opener = entryOf(table_, window).open) opener();
     }
     void close(Id window) const {
         if (replacement_) return replacement_(window, false);
-        closePlaced(*entryOf(window).pass.window);
+        closePlaced(*entryOf(table_, window).pass.window);
     }
     // nullptr restores the real windows; returns the previous replacement.
     Doer replace(Doer doer) { return std::exchange(replacement_, doer); }
 
   private:
-    // Every window is in the table.
-    const WindowTableEntry<Id>& entryOf(Id window) const {
-        return *std::find_if(table_.begin(), table_.end(),
-                             [window](const WindowTableEntry<Id>& e) { return e.id == window; });
-    }
-
     const std::array<WindowTableEntry<Id>, N>& table_;
     Doer replacement_ = nullptr;
 };

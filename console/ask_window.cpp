@@ -1,9 +1,9 @@
 #include "console/ask_window.h"
 
 #include "common/status_line.h"
-#include "common/tooltip.h"
 #include "common/window_open.h"
 #include "console/drawables.h"
+#include "console/file_request.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/view_mapping.h"
@@ -37,13 +37,15 @@ const AnswerTip answerTips[] = {
     {Answer::Cancel, " (Échap)"},
 };
 
-TooltipTracker tips;
+std::string objectsText(std::size_t n) {
+    return std::to_string(n) + (n > 1 ? " objets" : " objet");
+}
 
 void carryOut(Then then) {
     switch (then) {
     case Then::Nothing: break;
     case Then::CloseConsole: closeWindow(ConsoleWindow::Main); break;
-    case Then::OpenScene: sceneFileSteps.showFileWindow(false); break;
+    case Then::OpenScene: showFileWindow(false); break;
     }
 }
 
@@ -72,7 +74,7 @@ void answer(Answer a) {
     }
     if (p.asked == Asked::Overwrite) {
         inpTextFileString = p.name;
-        return sceneFileSteps.saveAndContinue();
+        return saveAndContinue();
     }
     if (a == Answer::Discard) {
         afterSave = Then::Nothing;
@@ -80,12 +82,50 @@ void answer(Answer a) {
     }
     afterSave = p.then;
     // A scene never saved needs a name first; the save window's OK goes on.
-    if (savedSceneName.empty()) return sceneFileSteps.showFileWindow(true);
+    if (savedSceneName.empty()) return showFileWindow(true);
     inpTextFileString = savedSceneName;
-    sceneFileSteps.saveAndContinue();
+    saveAndContinue();
 }
 
 } // namespace
+
+void sayScene(bool saving, const std::string& name, const SceneResult& result) {
+    const std::string scene = "Scène « " + name + " »";
+    switch (result.outcome) {
+    case SceneOutcome::Done:
+        if (saving)
+            return showStatus(scene + " enregistrée dans " + sceneFolder() +
+                              madeFoldersText(result.save));
+        return showStatus(scene + " ouverte : " + objectsText(result.objects) +
+                          (result.skipped ? ", " + std::to_string(result.skipped) +
+                                                " ligne(s) illisible(s) ignorée(s)"
+                                          : ""));
+    case SceneOutcome::NoName:
+        return showStatus(saving ? "Aucun nom : la scène n'est pas enregistrée"
+                                 : "Aucun nom : aucune scène ouverte",
+                          StatusKind::Refused);
+    case SceneOutcome::ControlInName:
+        return showStatus("Nom refusé (caractère de contrôle) : la scène n'est pas enregistrée",
+                          StatusKind::Refused);
+    case SceneOutcome::NotWritten:
+        return showStatus(scene + " non enregistrée : " + whyNotSaved(result.save, scenePath(name)),
+                          StatusKind::Refused);
+    case SceneOutcome::NotFound:
+        return showStatus(scene + " introuvable dans " + sceneFolder(), StatusKind::Refused);
+    case SceneOutcome::NoValidLine:
+        return showStatus(scene + " refusée : aucune ligne valide, rien n'est chargé",
+                          StatusKind::Refused);
+    }
+}
+
+void saveAndContinue() {
+    const SceneResult result = saveSpace();
+    sayScene(true, inpTextFileString, result);
+    if (result.outcome == SceneOutcome::Done)
+        continueAfterSave();
+    else
+        forgetAfterSave();
+}
 
 void askBeforeClosing() {
     if (!sceneUnsaved()) return carryOut(Then::CloseConsole);
@@ -138,50 +178,34 @@ void openQuestion() {
 void dispatchQuestion(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: answer(Answer::Cancel); break;
-    case sf::Event::MouseButtonPressed:
-        tips.hide();
-        onClickQuestion(event);
-        break;
-    case sf::Event::KeyPressed:
-        tips.hide();
-        onKeyPressedQuestion(event);
-        break;
-    case sf::Event::MouseMoved:
-        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
-        break;
-    case sf::Event::MouseLeft: tips.hide(); break;
+    case sf::Event::MouseButtonPressed: onClickQuestion(event.mouseButton); break;
+    case sf::Event::KeyPressed: onKeyPressedQuestion(event.key); break;
     default: break;
     }
 }
 
-void onClickQuestion(sf::Event event) {
-    printClickTrace(event.mouseButton);
+void onClickQuestion(const sf::Event::MouseButtonEvent& press) {
+    printClickTrace(press);
     if (!pending) return;
-    if (const auto a = answerAt(pending->question, event.mouseButton.x, event.mouseButton.y))
-        answer(*a);
+    if (const auto a = answerAt(pending->question, press.x, press.y)) answer(*a);
 }
 
-void onKeyPressedQuestion(sf::Event event) {
+void onKeyPressedQuestion(const sf::Event::KeyEvent& key) {
     if (!pending) return;
-    if (const auto a = answerForKey(pending->question, event.key.code)) answer(*a);
+    if (const auto a = answerForKey(pending->question, key.code)) answer(*a);
 }
 
-bool questionAnimating() {
-    return tips.waiting(TooltipTracker::Clock::now());
+std::string questionTipAt(int x, int y) {
+    if (!pending) return {};
+    for (const AnswerTip& t : answerTips) {
+        const std::string& label = pending->question.labels[static_cast<std::size_t>(t.answer)];
+        if (!label.empty() && answerZones[static_cast<std::size_t>(t.answer)].contains(x, y))
+            return label + t.key;
+    }
+    return {};
 }
 
 void questionWindowDraw() {
-    drawFrame(winQuestion, backgroundColour, [] {
-        if (!pending) return;
-        const Question& q = pending->question;
-        questionDraw(winQuestion, questionText, q);
-        const auto at = tips.restingAt(TooltipTracker::Clock::now());
-        if (!at) return;
-        for (const AnswerTip& t : answerTips) {
-            const std::string& label = q.labels[static_cast<std::size_t>(t.answer)];
-            if (!label.empty() &&
-                answerZones[static_cast<std::size_t>(t.answer)].contains(at->x, at->y))
-                drawTooltip(winQuestion, tipText, label + t.key, *at);
-        }
-    });
+    winQuestion.clear(backgroundColour);
+    if (pending) questionDraw(winQuestion, questionText, pending->question);
 }

@@ -4,6 +4,7 @@
 // file is replaced.
 
 #include "common/question_window.h"
+#include "console/scene_file.h"
 
 #include <SFML/Window/Event.hpp>
 #include <string>
@@ -15,14 +16,11 @@ void askBeforeOpening();
 // The save window's OK on the file of another scene.
 void askBeforeOverwriting(const std::string& name);
 
-// What an answer leads to in the file window: saving under inpTextFileString
-// and going on, or asking for a name. The loop, which knows every window,
-// defines it, so that the question needs no window above it.
-struct SceneFileSteps {
-    void (*saveAndContinue)();
-    void (*showFileWindow)(bool saving);
-};
-extern const SceneFileSteps sceneFileSteps;
+// Saves under inpTextFileString, says how it went on the status line, then
+// carries on with what waited for the save (closing, opening another scene).
+void saveAndContinue();
+// The status line for a save or a load of `name`.
+void sayScene(bool saving, const std::string& name, const SceneResult& result);
 
 // A save went through: what waited for it (closing, opening) goes on.
 void continueAfterSave();
@@ -36,7 +34,8 @@ void forgetQuestion();
 
 void openQuestion(); // (re)creates the window, centred over the main window
 void dispatchQuestion(const sf::Event& event);
-void onClickQuestion(sf::Event event);
-void onKeyPressedQuestion(sf::Event event);
-bool questionAnimating();
+void onClickQuestion(const sf::Event::MouseButtonEvent& press);
+void onKeyPressedQuestion(const sf::Event::KeyEvent& key);
+// An answer's label and its key where it has one.
+std::string questionTipAt(int x, int y);
 void questionWindowDraw();

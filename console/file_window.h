@@ -3,6 +3,7 @@
 
 #include "common/ui.h"
 #include "console/drawables.h"
+#include "console/file_request.h"
 #include "console/scene_file.h"
 
 #include <SFML/Window/Event.hpp>
@@ -29,23 +30,14 @@ constexpr unsigned fileHeight = 58;
 // (Re)creates the window at its initial size, beside the main window's tool
 // bar; its title follows flagFileMode.
 void openInputFile();
-// The open or floppy icon: the window in that mode, its name ready to be
-// replaced by what is typed (OK without typing keeps it).
-void showFileWindow(bool saving);
 void setupFile(); // start-up: text
 void dispatchInputFile(const sf::Event& event);
-void onClickInputFile(sf::Event event);
+void onClickInputFile(const sf::Event::MouseButtonEvent& press);
 // Enter does what OK does; other control characters are not part of a name.
 // Typing reaches the name only while it is the field being edited.
-void newInputTextFile(sf::Event event);
+void newInputTextFile(const sf::Event::TextEvent& text);
 // Escape does what cancel does.
-void onKeyPressedInputFile(sf::Event event);
-void onMouseMoveInputFile(sf::Event event);
+void onKeyPressedInputFile(const sf::Event::KeyEvent& key);
 bool fileAnimating();
+std::string fileTipAt(int x, int y);
 void fileDraw();
-
-// Saves under inpTextFileString, says how it went on the status line, then
-// carries on with what waited for the save (closing, opening another scene).
-void saveAndContinue();
-// The status line for a save or a load of `name`.
-void sayScene(bool saving, const std::string& name, const SceneResult& result);

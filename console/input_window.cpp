@@ -1,6 +1,5 @@
 #include "console/input_window.h"
 
-#include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
@@ -24,8 +23,6 @@ const sf::Vector2f cursorAt(120, 12);
 // Opened just below and right of the pointer, clear of the marker clicked.
 const sf::Vector2i besidePointer(16, 16);
 
-ControlKeys controlKeys; // Ctrl as this window's key events show it
-TooltipTracker tips;
 std::int32_t entryObject = noObject; // the object the track entry was started on
 
 void sayTrackChange(std::int32_t from, std::int32_t to, OldTrack old) {
@@ -70,27 +67,22 @@ void setupInput() {
 }
 
 void dispatchInput(const sf::Event& event) {
-    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed:
         endEntryOf(TextField::InputTrack);
         closeWindow(ConsoleWindow::Input);
         break;
     case sf::Event::MouseButtonPressed:
-        tips.hide();
-        oneStep([&event] { onClickInput(event); });
+        oneStep([&event] { onClickInput(event.mouseButton); });
         break;
-    case sf::Event::TextEntered: newInputText(event); break;
-    case sf::Event::KeyPressed: tips.hide(); break;
-    case sf::Event::MouseMoved: onMouseMoveInput(event); break;
-    case sf::Event::MouseLeft: tips.hide(); break;
+    case sf::Event::TextEntered: newInputText(event.text); break;
     default: break;
     }
 }
 
-void onClickInput(sf::Event event) {
-    printClickTrace(event.mouseButton);
-    const InputZone* hit = hitZone(inputZones, event.mouseButton.x, event.mouseButton.y);
+void onClickInput(const sf::Event::MouseButtonEvent& press) {
+    printClickTrace(press);
+    const InputZone* hit = hitZone(inputZones, press.x, press.y);
     if (!hit || hit->action != InputAction::EditTrack) endEntryOf(TextField::InputTrack);
     if (!hit) return;
     switch (hit->action) {
@@ -111,11 +103,11 @@ void onClickInput(sf::Event event) {
     }
 }
 
-void newInputText(sf::Event event) {
+void newInputText(const sf::Event::TextEvent& text) {
     if (inpIndex != TextField::InputTrack) return;
     // Another object became active: what is typed was meant for the first one.
     if (!activeObject() || !typedIntoTrack()) return endEntry();
-    const sf::Uint32 c = event.text.unicode;
+    const sf::Uint32 c = text.unicode;
     if (isEnter(c)) return endEntry();
     // The typing into one object's track is one step.
     continueRun(RunKind::TrackTyping, objActif);
@@ -128,12 +120,12 @@ void newInputText(sf::Event event) {
     inpBarTyped = true;
 }
 
-void onMouseMoveInput(sf::Event event) {
-    tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+bool inputAnimating() {
+    return inpCurseurChanging();
 }
 
-bool inputAnimating() {
-    return inpCurseurChanging() || tips.waiting(TooltipTracker::Clock::now());
+std::string inputTipAt(int x, int y) {
+    return zoneTip(inputZones, x, y);
 }
 
 std::string inputNumberText() {
@@ -143,22 +135,18 @@ std::string inputNumberText() {
 }
 
 void inputDraw() {
-    drawFrame(winInput, panelColour, [] {
-        for (const InputZone& z : inputZones)
-            if (z.picture) z.picture->setPosition(z.at);
-        const entree* e = activeObject();
-        inpSelect.setTexture(e && e->select != 0 ? bselect : bNoSelect, true);
-        const std::int32_t group = e ? e->groupe : defautGroupe;
-        if (group >= 0 && group < groupCount)
-            inpGroupe.setTexture(tabTexture[static_cast<size_t>(group)], true);
-        inpText.setString(inputNumberText());
-        rightAlign(inpText, typedIntoTrack() ? typedAnchor : shownAnchor, numberY);
-        for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
-                 &labelInput, &labelGroupe, &inpInput, &inpGroupe, &inpSelect, &inpText})
-            winInput.draw(*d);
-        drawInpCurseur(winInput, TextField::InputTrack);
-        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
-            if (const InputZone* z = hitZone(inputZones, at->x, at->y))
-                drawTooltip(winInput, tipText, z->tip, *at);
-    });
+    winInput.clear(panelColour);
+    for (const InputZone& z : inputZones)
+        if (z.picture) z.picture->setPosition(z.at);
+    const entree* e = activeObject();
+    inpSelect.setTexture(e && e->select != 0 ? bselect : bNoSelect, true);
+    const std::int32_t group = e ? e->groupe : defautGroupe;
+    if (group >= 0 && group < groupCount)
+        inpGroupe.setTexture(tabTexture[static_cast<size_t>(group)], true);
+    inpText.setString(inputNumberText());
+    rightAlign(inpText, typedIntoTrack() ? typedAnchor : shownAnchor, numberY);
+    for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
+             &labelInput, &labelGroupe, &inpInput, &inpGroupe, &inpSelect, &inpText})
+        winInput.draw(*d);
+    drawInpCurseur(winInput, TextField::InputTrack);
 }

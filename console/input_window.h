@@ -37,12 +37,12 @@ constexpr int trackMax = 64; // the arrows keep the track within 0 to 64
 void openInput();
 void setupInput(); // start-up: texts
 void dispatchInput(const sf::Event& event);
-void onClickInput(sf::Event event);
+void onClickInput(const sf::Event::MouseButtonEvent& press);
 // Typing reaches the track only while the track field is being edited, for
 // the object it was started on; Enter ends it.
-void newInputText(sf::Event event);
-void onMouseMoveInput(sf::Event event);
+void newInputText(const sf::Event::TextEvent& text);
 bool inputAnimating();
+std::string inputTipAt(int x, int y);
 void inputDraw();
 
 // What the track field shows: the active object's track, nothing while a

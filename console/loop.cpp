@@ -25,24 +25,31 @@
 #include <array>
 #include <iostream>
 
-// Events are taken in this order.
+// Events are taken in this order. The main window and the 3D window still
+// draw their tips and follow Ctrl themselves.
 const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
-    {ConsoleWindow::Main, {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating}, nullptr},
-    {ConsoleWindow::Input, {&winInput, dispatchInput, inputDraw, inputAnimating}, openInput},
+    {ConsoleWindow::Main,
+     {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating, nullptr, false, true},
+     nullptr},
+    {ConsoleWindow::Input,
+     {&winInput, dispatchInput, inputDraw, inputAnimating, inputTipAt, true},
+     openInput},
     {ConsoleWindow::InputFile,
-     {&winInputFile, dispatchInputFile, fileDraw, fileAnimating},
+     {&winInputFile, dispatchInputFile, fileDraw, fileAnimating, fileTipAt, true},
      openInputFile},
     {ConsoleWindow::SelectGrp,
-     {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, selectGrpAnimating},
+     {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, nullptr, paletteTip},
      openSelectGrp},
-    {ConsoleWindow::View3D, {&win3D, dispatch3D, draw3D, window3DAnimating}, create3DWindow},
-    {ConsoleWindow::Param, {&winParam, dispatchParam, paramDraw, paramAnimating}, openParam},
+    {ConsoleWindow::View3D,
+     {&win3D, dispatch3D, draw3D, window3DAnimating, nullptr, false, true},
+     create3DWindow},
+    {ConsoleWindow::Param,
+     {&winParam, dispatchParam, paramDraw, paramAnimating, paramTipAt, true},
+     openParam},
     {ConsoleWindow::Question,
-     {&winQuestion, dispatchQuestion, questionWindowDraw, questionAnimating},
+     {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr, questionTipAt},
      openQuestion},
 }};
-
-const SceneFileSteps sceneFileSteps{saveAndContinue, showFileWindow};
 
 namespace {
 
@@ -66,9 +73,13 @@ bool orviloPass() {
         showStatus(followed.news);
     }
     pacer.pollOften(prefSuivi && dawMayMoveSoon());
-    const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer);
+    const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer, tipText);
     reapCompanions();
     return drew;
+}
+
+void deliverTo(ConsoleWindow window, const sf::Event& event) {
+    deliver(entryOf(consoleWindows, window).pass, event);
 }
 
 int orviloMain(int argc, const char* const* argv) {

@@ -1,6 +1,5 @@
 #include "console/param_window.h"
 
-#include "common/control_keys.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
 #include "common/window_open.h"
@@ -24,8 +23,6 @@ constexpr float textY = 92;
 constexpr float cursorY = 94;
 // Below the preferences icon of the main window.
 const sf::Vector2i belowIcon(10, 60);
-ControlKeys controlKeys; // Ctrl as this window's key events show it
-TooltipTracker tips;
 // Why the last key typed was refused; empty once a key is taken.
 std::string refusal;
 const sf::Vector2f refusalAt(16, 142);
@@ -70,24 +67,18 @@ const std::string& paramRefusal() {
 }
 
 void dispatchParam(const sf::Event& event) {
-    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: closeParam(); break;
-    case sf::Event::TextEntered: newParamText(event); break;
-    case sf::Event::MouseButtonPressed:
-        tips.hide();
-        onClickParam(event);
-        break;
-    case sf::Event::MouseMoved: onMouseMoveParam(event); break;
-    case sf::Event::KeyPressed:
-    case sf::Event::MouseLeft: tips.hide(); break;
+    case sf::Event::TextEntered: newParamText(event.text); break;
+    case sf::Event::MouseButtonPressed: onClickParam(event.mouseButton); break;
+    case sf::Event::MouseMoved: onMouseMoveParam(event.mouseMove); break;
     default: break;
     }
 }
 
-void onClickParam(sf::Event event) {
-    printClickTrace(event.mouseButton);
-    const ParamZone* hit = hitZone(paramZones, event.mouseButton.x, event.mouseButton.y);
+void onClickParam(const sf::Event::MouseButtonEvent& press) {
+    printClickTrace(press);
+    const ParamZone* hit = hitZone(paramZones, press.x, press.y);
     // A press anywhere but on a field ends the typing into the fields.
     if (!hit || (hit->action != ParamAction::EditHost && hit->action != ParamAction::EditPort)) {
         endEntryOf(TextField::ParamHost);
@@ -120,11 +111,11 @@ void onClickParam(sf::Event event) {
     }
 }
 
-void newParamText(sf::Event event) {
+void newParamText(const sf::Event::TextEvent& text) {
     if (inpIndex != TextField::ParamHost && inpIndex != TextField::ParamPort) return;
-    if (isEnter(event.text.unicode)) return endEntry();
+    if (isEnter(text.unicode)) return endEntry();
     std::string next = apptxt;
-    if (!editName(next, event.text.unicode, true)) return;
+    if (!editName(next, text.unicode, true)) return;
     refusal = refusalOf(inpIndex, next);
     if (!refusal.empty()) return; // the previous value stays
     apptxt = next;
@@ -134,36 +125,35 @@ void newParamText(sf::Event event) {
         setPortFromText(apptxt);
 }
 
-void onMouseMoveParam(sf::Event event) {
-    std::cout << "Window Param mouse x: " << event.mouseMove.x << std::endl;
-    std::cout << "mouse y: " << event.mouseMove.y << std::endl;
-    tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
+void onMouseMoveParam(const sf::Event::MouseMoveEvent& move) {
+    std::cout << "Window Param mouse x: " << move.x << std::endl;
+    std::cout << "mouse y: " << move.y << std::endl;
 }
 
 bool paramAnimating() {
-    return inpCurseurChanging() || tips.waiting(TooltipTracker::Clock::now());
+    return inpCurseurChanging();
+}
+
+std::string paramTipAt(int x, int y) {
+    return zoneTip(paramZones, x, y);
 }
 
 void paramDraw() {
-    drawFrame(winParam, backgroundColour, [] {
-        confDaw1.setPosition(prefDAW == dawReaper ? markerReaper : markerArdour);
-        defServeur.setString(defServeurString);
-        rightAlign(defServeur, hostAnchor, textY);
-        defPort.setString(defPortString);
-        rightAlign(defPort, portAnchor, textY);
-        winParam.draw(param);
-        winParam.draw(confDaw1);
-        winParam.draw(defServeur);
-        winParam.draw(defPort);
-        if (!refusal.empty()) {
-            sf::Text said(sf::String::fromUtf8(refusal.begin(), refusal.end()), font, refusalSize);
-            said.setFillColor(refusalColour);
-            said.setPosition(refusalAt);
-            winParam.draw(said);
-        }
-        drawInpCurseur(winParam, TextField::ParamHost, TextField::ParamPort);
-        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
-            if (const ParamZone* z = hitZone(paramZones, at->x, at->y))
-                drawTooltip(winParam, tipText, z->tip, *at);
-    });
+    winParam.clear(backgroundColour);
+    confDaw1.setPosition(prefDAW == dawReaper ? markerReaper : markerArdour);
+    defServeur.setString(defServeurString);
+    rightAlign(defServeur, hostAnchor, textY);
+    defPort.setString(defPortString);
+    rightAlign(defPort, portAnchor, textY);
+    winParam.draw(param);
+    winParam.draw(confDaw1);
+    winParam.draw(defServeur);
+    winParam.draw(defPort);
+    if (!refusal.empty()) {
+        sf::Text said(sf::String::fromUtf8(refusal.begin(), refusal.end()), font, refusalSize);
+        said.setFillColor(refusalColour);
+        said.setPosition(refusalAt);
+        winParam.draw(said);
+    }
+    drawInpCurseur(winParam, TextField::ParamHost, TextField::ParamPort);
 }

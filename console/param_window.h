@@ -29,15 +29,16 @@ constexpr unsigned paramHeight = 180;
 
 void openParam(); // (re)creates the window at its initial size, below its icon
 void dispatchParam(const sf::Event& event);
-void onClickParam(sf::Event event);
+void onClickParam(const sf::Event::MouseButtonEvent& press);
 // Host and port take no control characters but backspace, and only while
 // they are the field being edited; Enter ends the editing. A key that would
 // put a blank in the host or make the port other than 1 to 65535 is refused
 // (the previous value stays) and the window says why.
-void newParamText(sf::Event event);
+void newParamText(const sf::Event::TextEvent& text);
 // What the window says of the last refused key; empty when it was taken.
 const std::string& paramRefusal();
-void onMouseMoveParam(sf::Event event);
+void onMouseMoveParam(const sf::Event::MouseMoveEvent& move);
 bool paramAnimating();
+std::string paramTipAt(int x, int y);
 void paramDraw();
 void setupParam(); // start-up: marker and texts

@@ -1,7 +1,6 @@
 #include "console/select_grp_window.h"
 
 #include "common/status_line.h"
-#include "common/tooltip.h"
 #include "common/ui.h"
 #include "common/window_open.h"
 #include "console/drawables.h"
@@ -17,7 +16,6 @@ namespace {
 // Below the input window that opened it, or beside the pointer.
 const sf::Vector2i belowInput(0, 130);
 const sf::Vector2i besidePointer(16, 16);
-TooltipTracker tips;
 } // namespace
 
 std::optional<int> paletteGroup(int x, int y) {
@@ -45,20 +43,14 @@ void dispatchSelectGrp(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: closeWindow(ConsoleWindow::SelectGrp); break;
     case sf::Event::MouseButtonPressed:
-        tips.hide();
-        oneStep([&event] { onClickSelectGrp(event); });
+        oneStep([&event] { onClickSelectGrp(event.mouseButton); });
         break;
-    case sf::Event::MouseMoved:
-        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
-        break;
-    case sf::Event::KeyPressed:
-    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
 
-void onClickSelectGrp(sf::Event event) {
-    const auto group = paletteGroup(event.mouseButton.x, event.mouseButton.y);
+void onClickSelectGrp(const sf::Event::MouseButtonEvent& press) {
+    const auto group = paletteGroup(press.x, press.y);
     if (!group) return;
     const std::string g = std::to_string(*group);
     if (entree* e = activeObject()) {
@@ -71,14 +63,7 @@ void onClickSelectGrp(sf::Event event) {
     closeWindow(ConsoleWindow::SelectGrp);
 }
 
-bool selectGrpAnimating() {
-    return tips.waiting(TooltipTracker::Clock::now());
-}
-
 void selectGrpDraw() {
-    drawFrame(winSelectGrp, panelColour, [] {
-        winSelectGrp.draw(selectGrp);
-        if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
-            drawTooltip(winSelectGrp, tipText, paletteTip(at->x, at->y), *at);
-    });
+    winSelectGrp.clear(panelColour);
+    winSelectGrp.draw(selectGrp);
 }

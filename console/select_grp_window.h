@@ -25,6 +25,5 @@ void openSelectGrp();
 void dispatchSelectGrp(const sf::Event& event);
 // Off the grid a click does nothing; with no active object it only sets
 // the group of new objects.
-void onClickSelectGrp(sf::Event event);
-bool selectGrpAnimating();
+void onClickSelectGrp(const sf::Event::MouseButtonEvent& press);
 void selectGrpDraw();

@@ -1,10 +1,9 @@
 // The editor window's frame: the room's front with its planes, the plan view
 // of the active plane, the controls of the table of controls, the speaker
-// table, the silhouettes, the status line and the tooltip.
+// table, the silhouettes and the status line.
 #include "editor/create_window.h"
 
 #include "common/status_line.h"
-#include "common/tooltip.h"
 #include "common/ui.h"
 #include "editor/clashes.h"
 #include "editor/coordinates.h"
@@ -12,7 +11,6 @@
 #include "editor/drawables.h"
 #include "editor/globals.h"
 #include "editor/plan_mapping.h"
-#include "editor/question_window.h"
 
 #include <initializer_list>
 #include <string>
@@ -410,7 +408,7 @@ void studioDraw(sf::RenderTarget& target) {
     flushQuads(target, nullptr);
 }
 
-// ---- The status line and the tooltip ----
+// ---- The status line ----
 
 constexpr float statusLeft = 540, statusTop = 752, statusWidth = 205;
 constexpr std::size_t statusLines = 6;
@@ -418,12 +416,6 @@ constexpr std::size_t statusLines = 6;
 // The editor has room for the line to stay.
 void statusDraw(sf::RenderTarget& target) {
     drawStatus(target, txtStatus, {statusLeft, statusTop}, statusWidth, statusLines);
-}
-
-void tipDraw(sf::RenderTarget& target) {
-    if (asking()) return;
-    if (const auto at = createTipPoint())
-        drawTooltip(target, txtTip, createTipAt(at->x, at->y), *at);
 }
 
 } // namespace
@@ -446,9 +438,9 @@ void createContentDraw(sf::RenderTarget& w) {
     fieldCaret(w);
     studioDraw(w);
     statusDraw(w);
-    tipDraw(w);
 }
 
 void createDraw() {
-    drawFrame(winCreate, backgroundColour, [] { createContentDraw(winCreate); });
+    winCreate.clear(backgroundColour);
+    createContentDraw(winCreate);
 }

@@ -3,7 +3,6 @@
 #include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
-#include "common/tooltip.h"
 #include "common/ui.h"
 #include "editor/coordinates.h"
 #include "editor/drawables.h"
@@ -28,10 +27,8 @@ void refuse(const std::string& text) {
     showStatus(text, StatusKind::Refused);
 }
 
-ControlKeys controlKeys; // Ctrl as the window's key events show it
-bool shiftHeld = false;  // Shift as they show it: placements and drags snap to the grid
-TooltipTracker tips;     // where the pointer rests
-int dragRow = -1;        // the speaker the press took; it follows the pointer until released
+bool shiftHeld = false; // Shift as the window's key events show it: placements and drags snap
+int dragRow = -1;       // the speaker the press took; it follows the pointer until released
 
 // What typing replaces, for Escape.
 struct BeforeTyping {
@@ -390,10 +387,8 @@ void cancelTyping() {
 
 // ---- Handlers ----
 
-void onClick(sf::Event event) {
-    const sf::Event::MouseButtonEvent press = event.mouseButton;
+void onClick(const sf::Event::MouseButtonEvent& press) {
     printClickTrace(press);
-    tips.hide();
     // Everything from the press to its release is one step.
     endLayoutStep();
     beginLayoutStep();
@@ -426,15 +421,10 @@ void onButtonReleased() {
     endLayoutStep();
 }
 
-void onMouseMove(sf::Event event) {
-    const int x = event.mouseMove.x, y = event.mouseMove.y;
+void onMouseMove(const sf::Event::MouseMoveEvent& move) {
+    const int x = move.x, y = move.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
     std::cout << "mouse y: " << y << std::endl;
-    if (flagCurseurV || flagObjActif || flagSlider) {
-        tips.hide();
-    } else {
-        tips.moved({x, y}, std::chrono::steady_clock::now());
-    }
     if (flagCurseurV) dragCursor(x, y);
     dragSpeaker(x, y);
     dragSlider(x, y);
@@ -471,23 +461,20 @@ void keyAction(const sf::Event::KeyEvent& key) {
 
 } // namespace
 
-void onKeyPressed(sf::Event event) {
-    std::cout << "key " << static_cast<int>(event.key.code) << std::endl;
-    tips.hide();
-    shiftHeld = event.key.shift || event.key.code == sf::Keyboard::LShift ||
-                event.key.code == sf::Keyboard::RShift;
-    keyAction(event.key);
+void onKeyPressed(const sf::Event::KeyEvent& key) {
+    std::cout << "key " << static_cast<int>(key.code) << std::endl;
+    shiftHeld = key.shift || key.code == sf::Keyboard::LShift || key.code == sf::Keyboard::RShift;
+    keyAction(key);
     showSelection();
 }
 
-void onKeyReleased(sf::Event event) {
-    shiftHeld = event.key.shift && event.key.code != sf::Keyboard::LShift &&
-                event.key.code != sf::Keyboard::RShift;
+void onKeyReleased(const sf::Event::KeyEvent& key) {
+    shiftHeld = key.shift && key.code != sf::Keyboard::LShift && key.code != sf::Keyboard::RShift;
 }
 
-void onEventResized(sf::Event event) {
-    const float w = static_cast<float>(event.size.width);
-    const float h = static_cast<float>(event.size.height);
+void onEventResized(const sf::Event::SizeEvent& size) {
+    const float w = static_cast<float>(size.width);
+    const float h = static_cast<float>(size.height);
     scaleX = w / oldWinSizeX;
     scaleY = h / oldWinSizeY;
     winCreateHeight = h;
@@ -498,8 +485,7 @@ namespace {
 constexpr ClickZone wheelZone{755, 993, 531, 841}; // the table's columns and rows
 } // namespace
 
-void mouseWheel(sf::Event event) {
-    const sf::Event::MouseWheelScrollEvent& wheel = event.mouseWheelScroll;
+void mouseWheel(const sf::Event::MouseWheelScrollEvent& wheel) {
     if (wheel.wheel != sf::Mouse::VerticalWheel) return;
     if (!wheelZone.contains(wheel.x, wheel.y)) return;
     if (wheel.delta == 1) {
@@ -515,8 +501,8 @@ void mouseWheel(sf::Event event) {
     }
 }
 
-void tableauTxtS(sf::Event event) {
-    const sf::Uint32 c = event.text.unicode;
+void tableauTxtS(const sf::Event::TextEvent& text) {
+    const sf::Uint32 c = text.unicode;
     if (c >= firstNonAscii) return;
     // The typing into one cell is one step.
     if ((tabType == Typing::Output || tabType == Typing::Channel) && validRow(tabId))
@@ -551,7 +537,6 @@ void defPlan() {
 }
 
 void dispatchCreate(const sf::Event& event) {
-    if (controlKeys.swallows(event)) return;
     // While the question waits, the editor window only traces the pointer.
     if (asking()) {
         switch (event.type) {
@@ -572,30 +557,27 @@ void dispatchCreate(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: requestClose(); break;
     case sf::Event::Resized: {
-        onEventResized(event);
+        onEventResized(event.size);
         // One drawing unit stays one pixel.
         const sf::Vector2f size(static_cast<float>(event.size.width),
                                 static_cast<float>(event.size.height));
         winCreate.setView(sf::View(sf::FloatRect({0, 0}, size)));
         break;
     }
-    case sf::Event::TextEntered: tableauTxtS(event); break;
-    case sf::Event::KeyPressed: onKeyPressed(event); break;
-    case sf::Event::KeyReleased: onKeyReleased(event); break;
-    case sf::Event::MouseWheelScrolled: mouseWheel(event); break;
-    case sf::Event::MouseButtonPressed: onClick(event); break;
+    case sf::Event::TextEntered: tableauTxtS(event.text); break;
+    case sf::Event::KeyPressed: onKeyPressed(event.key); break;
+    case sf::Event::KeyReleased: onKeyReleased(event.key); break;
+    case sf::Event::MouseWheelScrolled: mouseWheel(event.mouseWheelScroll); break;
+    case sf::Event::MouseButtonPressed: onClick(event.mouseButton); break;
     case sf::Event::MouseButtonReleased: onButtonReleased(); break;
-    case sf::Event::MouseMoved: onMouseMove(event); break;
-    case sf::Event::MouseLeft: tips.hide(); break;
+    case sf::Event::MouseMoved: onMouseMove(event.mouseMove); break;
     case sf::Event::LostFocus: shiftHeld = false; break;
     default: break;
     }
 }
 
-bool createAnimating() {
-    return tips.waiting(std::chrono::steady_clock::now());
-}
-
-std::optional<sf::Vector2i> createTipPoint() {
-    return tips.restingAt(std::chrono::steady_clock::now());
+std::string createTip(int x, int y) {
+    // The question waits, or a drag is under way: the pointer is busy.
+    if (asking() || flagCurseurV || flagObjActif || flagSlider) return {};
+    return createTipAt(x, y);
 }

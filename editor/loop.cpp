@@ -20,18 +20,21 @@ namespace {
 bool statusChanged = false; // the plug-in build said something since the last pass
 
 bool createNeedsFrame() {
-    return statusChanged || createAnimating();
+    return statusChanged;
 }
 
 } // namespace
 
-// Events and frames in this order.
+// Events and frames in this order. The 3D window still brackets and shows
+// its frame itself: its arrows' tips wait for it.
 const std::array<EditorWindowEntry, editorWindowCount> editorWindows{{
-    {EditorWindow::Create, {&winCreate, dispatchCreate, createDraw, createNeedsFrame}, nullptr},
-    {EditorWindow::View3D, {&win3D, dispatch3D, draw3D, roomAnimating}, openView3D},
-    {EditorWindow::Question,
-     {&winQuestion, dispatchQuestion, questionWindowDraw, nullptr},
-     openQuestion},
+    {EditorWindow::Create,
+     {&winCreate, dispatchCreate, createDraw, createNeedsFrame, createTip, true},
+     nullptr},
+    {EditorWindow::View3D,
+     {&win3D, dispatch3D, draw3D, roomAnimating, nullptr, false, true},
+     openView3D},
+    {EditorWindow::Question, {&winQuestion, dispatchQuestion, questionWindowDraw}, openQuestion},
 }};
 
 namespace {
@@ -45,7 +48,11 @@ FramePacer pacer;
 
 void quenlayPass() {
     statusChanged = pollPluginBuild();
-    windowPass(windows.data(), drawOrder, windows.size(), pacer);
+    windowPass(windows.data(), drawOrder, windows.size(), pacer, txtTip);
+}
+
+void deliverTo(EditorWindow window, const sf::Event& event) {
+    deliver(entryOf(editorWindows, window).pass, event);
 }
 
 int quenlayMain(int argc, const char* const* argv) {

@@ -2,6 +2,9 @@
 // The editor's one loop: the editor window's events, the 3D window's, then the frames.
 
 #include "common/startup.h"
+#include "editor/window_set.h"
+
+#include <SFML/Window/Event.hpp>
 
 inline const ProgramAbout quenlayAbout{
     "quenlay", "The layout editor: the loudspeakers of a room, saved as a layout, an HTML "
@@ -9,4 +12,7 @@ inline const ProgramAbout quenlayAbout{
 
 // One pass: events of both windows, then the frames that are needed.
 void quenlayPass();
+// One event of a window as the pass hands it over (Ctrl, tooltip, then the
+// window's dispatch).
+void deliverTo(EditorWindow window, const sf::Event& event);
 int quenlayMain(int argc, const char* const* argv);

@@ -144,21 +144,25 @@ void openQuestion() {
                 at.y + (static_cast<int>(size.y) - static_cast<int>(questionHeight)) / 2});
 }
 
+void onClickQuestion(const sf::Event::MouseButtonEvent& press) {
+    if (press.button != sf::Mouse::Left) return;
+    if (const auto a = answerAt(question, press.x, press.y)) answer(*a);
+}
+
+void onKeyPressedQuestion(const sf::Event::KeyEvent& key) {
+    if (const auto a = answerForKey(question, key.code)) answer(*a);
+}
+
 void dispatchQuestion(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed: answer(Answer::Cancel); break;
-    case sf::Event::MouseButtonPressed:
-        if (event.mouseButton.button != sf::Mouse::Left) break;
-        if (const auto a = answerAt(question, event.mouseButton.x, event.mouseButton.y)) answer(*a);
-        break;
-    case sf::Event::KeyPressed:
-        if (const auto a = answerForKey(question, event.key.code)) answer(*a);
-        break;
+    case sf::Event::MouseButtonPressed: onClickQuestion(event.mouseButton); break;
+    case sf::Event::KeyPressed: onKeyPressedQuestion(event.key); break;
     default: break;
     }
 }
 
 void questionWindowDraw() {
-    drawFrame(winQuestion, backgroundColour,
-              [] { questionDraw(winQuestion, txtQuestion, question); });
+    winQuestion.clear(backgroundColour);
+    questionDraw(winQuestion, txtQuestion, question);
 }

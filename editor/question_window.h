@@ -27,4 +27,6 @@ void answer(Answer a);
 // (Re)creates the window, centred over the editor window: the question is about it.
 void openQuestion();
 void dispatchQuestion(const sf::Event& event);
+void onClickQuestion(const sf::Event::MouseButtonEvent& press); // the left button answers
+void onKeyPressedQuestion(const sf::Event::KeyEvent& key);
 void questionWindowDraw();

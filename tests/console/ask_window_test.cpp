@@ -131,4 +131,20 @@ TEST_F(AskWindow, CancellingTheNameKeepsTheConsole) {
     EXPECT_EQ(std::count(windows().begin(), windows().end(), closesConsole), 0);
 }
 
+// Each offered answer's tip names it, and its key where it has one; an
+// answer not offered has none.
+TEST_F(AskWindow, EachOfferedAnswerHasItsTip) {
+    EXPECT_EQ(questionTipAt(saveX, answerY), "") << "nothing asked";
+    change();
+    askBeforeClosing();
+    EXPECT_EQ(questionTipAt(saveX, answerY), "Enregistrer (Entrée)");
+    EXPECT_EQ(questionTipAt(discardX, answerY), "Ne pas enregistrer");
+    EXPECT_EQ(questionTipAt(cancelX, answerY), "Annuler (Échap)");
+    EXPECT_EQ(questionTipAt(saveX, 10), "") << "over the text";
+    forgetQuestion();
+    askBeforeOverwriting("other");
+    EXPECT_EQ(questionTipAt(saveX, answerY), "Écraser (Entrée)");
+    EXPECT_EQ(questionTipAt(discardX, answerY), "") << "not offered";
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "console/file_window.h"
 #include "console/input_window.h"
+#include "console/loop.h"
 #include "console/main_window.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
@@ -267,15 +268,15 @@ TEST_F(SceneHistory, CharactersTypedWithCtrlHeldReachNoTextField) {
     dispatchPrincipale(typed('4'));
     EXPECT_EQ(apptxt, "124");
     // The input window's track.
-    dispatchInput(press(90, 15)); // the track field
-    dispatchInput(key(sf::Keyboard::LControl));
-    dispatchInput(ctrlKey(sf::Keyboard::Z));
-    dispatchInput(typed(26));
+    deliverTo(ConsoleWindow::Input, press(90, 15)); // the track field
+    deliverTo(ConsoleWindow::Input, key(sf::Keyboard::LControl));
+    deliverTo(ConsoleWindow::Input, ctrlKey(sf::Keyboard::Z));
+    deliverTo(ConsoleWindow::Input, typed(26));
     EXPECT_EQ(tabEntree[0].track, 3);
     EXPECT_EQ(apptxt, "");
     releaseCtrl.key.control = true;
-    dispatchInput(releaseCtrl);
-    dispatchInput(typed('6'));
+    deliverTo(ConsoleWindow::Input, releaseCtrl);
+    deliverTo(ConsoleWindow::Input, typed('6'));
     EXPECT_EQ(tabEntree[0].track, 6);
 }
 

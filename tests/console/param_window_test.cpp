@@ -240,7 +240,7 @@ TEST_F(ParamWindow, EveryMouseMovePrintsTwoLines) {
     e.type = sf::Event::MouseMoved;
     e.mouseMove = {12, 34};
     Capture out;
-    onMouseMoveParam(e);
+    onMouseMoveParam(e.mouseMove);
     EXPECT_EQ(out.text(), "Window Param mouse x: 12\nmouse y: 34\n");
 }
 

@@ -550,11 +550,11 @@ TEST_F(Handlers, ResizingScalesFromTheStartSize) {
     sf::Event e{};
     e.type = sf::Event::Resized;
     e.size = {1260, 846};
-    onEventResized(e);
+    onEventResized(e.size);
     EXPECT_EQ(out.lines(), std::vector<std::string>{" scaleX 1.2 scaleY 1"});
     EXPECT_EQ(scaleX, 1.2f);
     e.size = {1000, 800};
-    onEventResized(e);
+    onEventResized(e.size);
     EXPECT_EQ(out.lines().back(), " scaleX 0.952381 scaleY 0.945626");
     // The cursor drag follows the new height.
     flagCurseurV = true;
@@ -710,7 +710,7 @@ TEST_F(Handlers, TheSpinnerArrowsStepTheSelectedSpeaker) {
     tabSpeaker = {{1, 1, 0.995f, 0.2349f, 0}};
     curSelect = 0;
     const auto onClick = [](sf::Event e) { // each press released
-        ::onClick(e);
+        ::onClick(e.mouseButton);
         onButtonReleased();
     };
     onClick(press(838, 480)); // X up
@@ -764,7 +764,7 @@ TEST_F(Handlers, ShiftPutsPlacementsAndDragsOnTheGridLines) {
     sf::Event up{};
     up.type = sf::Event::KeyReleased;
     up.key.code = sf::Keyboard::LShift;
-    onKeyReleased(up);
+    onKeyReleased(up.key);
     onMouseMove(moved(950, 260));
     EXPECT_NEAR(tabSpeaker[0].x, 0.535354f, 1e-5);
     onButtonReleased();

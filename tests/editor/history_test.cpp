@@ -2,6 +2,7 @@
 
 #include "editor/create_window.h"
 #include "editor/layout_file.h"
+#include "editor/loop.h"
 #include "editor/question_window.h"
 #include "tests/editor/editor_home.h"
 #include "tests/support/events.h"
@@ -28,11 +29,11 @@ sf::Event keyUp(sf::Keyboard::Key code, bool control) {
 }
 // Ctrl and a key, as the window system delivers them.
 void withCtrl(sf::Keyboard::Key code) {
-    dispatchCreate(keyDown(sf::Keyboard::LControl));
-    dispatchCreate(keyDown(code, true));
-    dispatchCreate(typed(code == sf::Keyboard::Z ? 26 : 25));
-    dispatchCreate(keyUp(code, true));
-    dispatchCreate(keyUp(sf::Keyboard::LControl, true));
+    deliverTo(EditorWindow::Create, keyDown(sf::Keyboard::LControl));
+    deliverTo(EditorWindow::Create, keyDown(code, true));
+    deliverTo(EditorWindow::Create, typed(code == sf::Keyboard::Z ? 26 : 25));
+    deliverTo(EditorWindow::Create, keyUp(code, true));
+    deliverTo(EditorWindow::Create, keyUp(sf::Keyboard::LControl, true));
 }
 void undo() {
     withCtrl(sf::Keyboard::Z);
@@ -203,12 +204,12 @@ TEST_F(LayoutHistory, CharactersTypedWithCtrlHeldDoNotReachTheCells) {
     tabSpeaker = {{1, 1, 0, 0, 0}};
     clickAt(770, 560);
     typeText("4");
-    dispatchCreate(keyDown(sf::Keyboard::LControl));
-    dispatchCreate(keyDown(sf::Keyboard::Y, true));
-    dispatchCreate(typed(25));
+    deliverTo(EditorWindow::Create, keyDown(sf::Keyboard::LControl));
+    deliverTo(EditorWindow::Create, keyDown(sf::Keyboard::Y, true));
+    deliverTo(EditorWindow::Create, typed(25));
     EXPECT_EQ(apptxt, "4");
     EXPECT_EQ(tabSpeaker[0].sortie, 4);
-    dispatchCreate(keyUp(sf::Keyboard::LControl, true));
+    deliverTo(EditorWindow::Create, keyUp(sf::Keyboard::LControl, true));
     typeText("2");
     EXPECT_EQ(tabSpeaker[0].sortie, 42);
 }

@@ -1,0 +1,134 @@
+#include "common/window_pass.h"
+
+#include "common/tooltip.h"
+#include "common/ui.h"
+#include "tests/support/events.h"
+#include "tests/support/window_image.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<sf::Event> seen; // what reached the window's dispatch
+
+void record(const sf::Event& event) {
+    seen.push_back(event);
+}
+void nothing() {}
+std::string everywhere(int, int) {
+    return "tip";
+}
+
+sf::Event only(sf::Event::EventType type) {
+    sf::Event e{};
+    e.type = type;
+    return e;
+}
+
+// Events a window starts from: no pointer, no Ctrl.
+void settle(const WindowEntry& entry) {
+    deliver(entry, only(sf::Event::MouseLeft));
+    deliver(entry, only(sf::Event::LostFocus));
+    seen.clear();
+}
+
+TEST(WindowPass, ATipWaitsFromAMoveUntilThePointerActs) {
+    sf::RenderWindow window;
+    const WindowEntry tips{&window, record, nothing, nullptr, everywhere};
+    const WindowEntry none{&window, record, nothing};
+    const struct {
+        const char* name;
+        std::vector<sf::Event> events;
+        bool pending;
+    } cases[] = {
+        {"nothing yet", {}, false},
+        {"moved", {moved(5, 5)}, true},
+        {"pressed", {moved(5, 5), press(5, 5)}, false},
+        {"released", {moved(5, 5), release(5, 5)}, false},
+        {"a key", {moved(5, 5), key(sf::Keyboard::A)}, false},
+        {"the wheel", {moved(5, 5), wheel(1, 5, 5)}, false},
+        {"left the window", {moved(5, 5), only(sf::Event::MouseLeft)}, false},
+        {"moved again after a press", {press(5, 5), moved(6, 5)}, true},
+        {"typed", {moved(5, 5), typed('a')}, true},
+    };
+    for (const auto& c : cases) {
+        settle(tips);
+        for (const sf::Event& e : c.events)
+            deliver(tips, e);
+        EXPECT_EQ(tipPending(tips), c.pending) << c.name;
+        EXPECT_EQ(seen.size(), c.events.size()) << c.name << ": every event reaches the window";
+        EXPECT_FALSE(tipPending(none)) << c.name << ": a window without tips never waits";
+    }
+}
+
+TEST(WindowPass, CharactersTypedWithCtrlHeldNeverReachAWindowThatSwallowsThem) {
+    sf::RenderWindow window;
+    for (const bool swallows : {true, false}) {
+        const WindowEntry entry{&window, record, nothing, nullptr, nullptr, swallows};
+        settle(entry);
+        sf::Event ctrlZ = key(sf::Keyboard::Z);
+        ctrlZ.key.control = true;
+        for (const sf::Event& e :
+             {sf::Event(key(sf::Keyboard::LControl)), ctrlZ, sf::Event(typed(26))})
+            deliver(entry, e);
+        std::vector<sf::Event::EventType> types;
+        for (const sf::Event& e : seen)
+            types.push_back(e.type);
+        std::vector<sf::Event::EventType> expected{sf::Event::KeyPressed, sf::Event::KeyPressed};
+        if (!swallows) expected.push_back(sf::Event::TextEntered);
+        EXPECT_EQ(types, expected) << swallows;
+        // Ctrl let go: typing is text again.
+        sf::Event up = key(sf::Keyboard::LControl);
+        up.type = sf::Event::KeyReleased;
+        deliver(entry, up);
+        deliver(entry, typed('a'));
+        EXPECT_EQ(seen.back().type, sf::Event::TextEntered);
+        deliver(entry, only(sf::Event::LostFocus));
+    }
+}
+
+constexpr unsigned side = 120;
+const sf::Color pictureColour(10, 120, 30);
+sf::RenderWindow* painted = nullptr;
+
+// A picture over the whole window: a tip drawn before it would be covered.
+void paint() {
+    painted->clear(sf::Color::Black);
+    sf::RectangleShape all({side, side});
+    all.setFillColor(pictureColour);
+    painted->draw(all);
+}
+
+TEST(WindowPass, ADueTipIsDrawnOverTheFrameBeforeItShows) {
+    sf::RenderWindow window(sf::VideoMode(side, side), "pass");
+    window.setActive(false);
+    painted = &window;
+    sf::Text style; // no font: the tip is its box alone
+    const WindowEntry entry{&window, record, paint, nullptr, everywhere};
+    settle(entry);
+    const sf::Vector2i at(20, 20);
+    const sf::Vector2u inBox(at.x + 12 + 2, at.y + 20 + 2); // below and right of the pointer
+    const sf::Color tipBox(255, 250, 215);
+
+    deliver(entry, moved(at.x, at.y));
+    drawWindow(entry, style);
+    EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), pictureColour)
+        << "not yet due";
+    std::this_thread::sleep_for(tooltipDelay);
+    drawWindow(entry, style);
+    EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), tipBox);
+
+    // A window that shows itself gets nothing added.
+    const WindowEntry itself{
+        &window, record, [] { drawFrame(*painted, sf::Color::Black, paint); }, nullptr, everywhere,
+        false,   true};
+    drawWindow(itself, style);
+    EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), pictureColour);
+    window.close();
+}
+
+} // namespace
