@@ -488,10 +488,8 @@ void onKeyReleased(sf::Event event) {
 void onEventResized(sf::Event event) {
     const float w = static_cast<float>(event.size.width);
     const float h = static_cast<float>(event.size.height);
-    scaleX = w / oldWinSizeX;
-    scaleY = h / oldWinSizeY;
     winCreateHeight = h;
-    std::cout << " scaleX " << scaleX << " scaleY " << scaleY << std::endl;
+    std::cout << " scaleX " << w / createWidth << " scaleY " << h / createHeight << std::endl;
 }
 
 namespace {
