@@ -25,8 +25,6 @@ sf::Texture imageF12, imageF13;
 sf::Sprite expansion, contraction;
 sf::Texture imageF21, imageF22, imageF23;
 sf::Sprite roty, rotx, rotz;
-sf::Texture imageF17, imageF18, imageF19;
-sf::Sprite winD, winR, winA;
 sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
 sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
 sf::Texture inpbar1;

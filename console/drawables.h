@@ -33,8 +33,6 @@ extern sf::Texture imageF12, imageF13; // expansion, contraction
 extern sf::Sprite expansion, contraction;
 extern sf::Texture imageF21, imageF22, imageF23; // rotations about y, x, z
 extern sf::Sprite roty, rotx, rotz;
-extern sf::Texture imageF17, imageF18, imageF19; // small view heads, never drawn
-extern sf::Sprite winD, winR, winA;
 extern sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
 extern sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
 extern sf::Texture inpbar1; // track field

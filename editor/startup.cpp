@@ -35,7 +35,6 @@ const Image images[] = {
     {"triTop.png", &imageF13, false, {&triTop}},
     {"triBot.png", &imageF14, false, {&triBot}},
     {"saisie3.png", &imageF15, false, {&file}},
-    {"g7002.png", &imageF16, false, {&dtexture}},
 };
 // Loaded once the rectangles are set up.
 const Image images3D[] = {
@@ -51,7 +50,6 @@ struct Placed {
 // Sprites that stay where start-up puts them; the drawing places the others.
 const Placed placed[] = {
     {&fond3D2, {0, 450}},
-    {&dtexture, {540, 510}},
     {&repere3D, {18, 620}},
     {&repere2D, {18, 710}},
 };
