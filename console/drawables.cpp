@@ -13,7 +13,7 @@ sf::ContextSettings settings;
 sf::Font font;
 sf::Text tipText, statusText, questionText, trackNumberText;
 
-std::array<sf::Texture, 32> tabTexture;
+std::array<sf::Texture, groupCount> tabTexture;
 
 sf::Texture imageF1, imageF2, imageF3, imageF4;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;

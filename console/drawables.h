@@ -1,6 +1,8 @@
 #pragma once
 // The console's windows and everything they draw; all live for the whole run.
 
+#include "console/entree.h"
+
 #include <SFML/Graphics.hpp>
 #include <array>
 
@@ -20,7 +22,7 @@ extern sf::Text questionText;        // the question window's text and buttons
 extern sf::Text trackNumberText;     // the track numbers beside the markers
 
 // ---- Group colours ----
-extern std::array<sf::Texture, 32> tabTexture; // marker image of each group
+extern std::array<sf::Texture, groupCount> tabTexture; // marker image of each group
 
 // ---- Main window ----
 extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images
