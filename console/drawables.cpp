@@ -1,5 +1,6 @@
 #include "console/drawables.h"
 
+#include "common/ui.h"
 #include "common/view3d.h"
 
 sf::RenderWindow winPrincipale;
@@ -59,5 +60,6 @@ sf::RectangleShape winInpCurseur;
 sf::Clock clockCurseur;
 
 void rightAlign(sf::Text& text, float anchor, float y) {
-    text.setPosition(anchor - text.getLocalBounds().width - 2, y);
+    constexpr float gap = 2;
+    placeRight(text, anchor, y, gap);
 }

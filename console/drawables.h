@@ -74,5 +74,5 @@ extern sf::Sprite repere3D, repere2D;
 extern sf::RectangleShape winInpCurseur;
 extern sf::Clock clockCurseur;
 
-// Places a text so that its right edge lies 2 pixels left of anchor.
+// Places a text so that its right edge lies 2 pixels left of anchor (placeRight).
 void rightAlign(sf::Text& text, float anchor, float y);

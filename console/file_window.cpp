@@ -7,6 +7,7 @@
 #include "console/ask_window.h"
 #include "console/globals.h"
 #include "console/history.h"
+#include "console/object_count.h"
 #include "console/text_entry.h"
 #include "console/window_set.h"
 
@@ -19,10 +20,6 @@ const sf::Vector2i besideIcons(40, 60);
 
 ControlKeys controlKeys; // Ctrl as this window's key events show it
 TooltipTracker tips;
-
-std::string objectsText(std::size_t n) {
-    return std::to_string(n) + (n > 1 ? " objets" : " objet");
-}
 
 void validateFile() {
     endEntryOf(TextField::FileName);
