@@ -11,7 +11,7 @@ extern sf::RenderWindow winPrincipale; // "Vue de dessus", the main window
 extern sf::RenderWindow winInput;      // "Input": the active object's track and group
 extern sf::RenderWindow winInputFile;  // scene name, to load or save
 extern sf::RenderWindow winSelectGrp;  // "Groupe": the palette of group colours
-extern sf::RenderWindow winParam;      // preferences
+extern sf::RenderWindow winParam;      // preferences, titled "Vue 3D" as the 3D window is
 extern sf::RenderWindow winQuestion;   // "Question": before changes are lost or a file replaced
 // win3D: common/view3d.h
 extern sf::ContextSettings settings; // context of the file, preferences and 3D windows
