@@ -19,7 +19,7 @@
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/startup.h"
-#include "tests/support/per_sprite_markers.h"
+#include "testsupport/per_sprite_markers.h"
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>

@@ -1,4 +1,4 @@
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <gtest/gtest.h>
 
