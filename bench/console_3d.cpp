@@ -1,5 +1,5 @@
-// Time to draw the console's 3D window with many objects, the former way and
-// the shaded way side by side; then the console's pass during a drag in the
+// Time to draw the console's 3D window with many objects, quadric spheres and
+// shaded spheres side by side; then the console's pass during a drag in the
 // main window while the 3D window shows 100 objects. Needs a display.
 // Usage: bench_console_3d [gui directory]   (default: the build's install/gui)
 
@@ -66,7 +66,7 @@ void printDragPasses() {
         const char* name;
         SphereMesh mesh;
         FrameClears clears;
-    } ways[] = {{"former", SphereMesh::Compiled, FrameClears::Former},
+    } ways[] = {{"quadric", SphereMesh::Compiled, FrameClears::Former},
                 {"shaded", SphereMesh::Shaded, FrameClears::One}};
     FrameTotals totals[2];
     for (int turn = 0; turn < 4; ++turn)

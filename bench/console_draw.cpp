@@ -1,9 +1,10 @@
 // Time to draw the main window's content with many objects, off screen: the
 // markers batched over the group atlas (today's way) against one sprite per
-// marker (the former way), measured side by side in the same run. A third way
-// covers the same squares in one colour without blending: what reaching those
-// pixels costs at all on this renderer, the floor for any way of drawing them.
-// Usage: bench_console_draw [--default-heap] [--only former|batched|floor] [gui directory]
+// marker over its group's own texture, measured side by side in the same run.
+// A third way covers the same squares in one colour without blending: what
+// reaching those pixels costs at all on this renderer, the floor for any way
+// of drawing them.
+// Usage: bench_console_draw [--default-heap] [--only sprites|batched|floor] [gui directory]
 //   gui directory: the build's install/gui by default.
 //   --default-heap: the C library's own heap trimming, as the console ran
 //     before it kept its frame memory.
@@ -18,7 +19,7 @@
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/startup.h"
-#include "tests/support/per_sprite_markers.h"
+#include "testsupport/per_sprite_markers.h"
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
@@ -79,7 +80,7 @@ void measure(sf::RenderTexture& target, Draw draw, double forSeconds, Timing& in
 
 int main(int argc, char** argv) {
     constexpr int wayCount = 3;
-    const char* const wayNames[wayCount] = {"former", "batched", "floor"};
+    const char* const wayNames[wayCount] = {"sprites", "batched", "floor"};
     bool defaultHeap = false;
     bool runs[wayCount] = {true, true, true};
     defGui = ORVILO_INSTALL_DIR "/gui/";
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
             for (int w = 0; w < wayCount; ++w)
                 runs[w] = only == wayNames[w];
             if (std::find(std::begin(runs), std::end(runs), true) == std::end(runs)) {
-                std::fprintf(stderr, "--only takes former, batched or floor\n");
+                std::fprintf(stderr, "--only takes sprites, batched or floor\n");
                 return 2;
             }
         } else {
@@ -119,8 +120,8 @@ int main(int argc, char** argv) {
 
     constexpr Draw ways[wayCount] = {mainContentDrawPerSprite, mainContentDraw, floorDraw};
     std::printf("heap: %s\n", defaultHeap ? "default trimming" : "frame memory kept");
-    std::printf("%8s | %-27s | %-27s | %-27s | %s\n", "", "per sprite (former)", "batched (atlas)",
-                "floor (one colour, no blend)", "former / batched");
+    std::printf("%8s | %-27s | %-27s | %-27s | %s\n", "", "one sprite per marker",
+                "batched (atlas)", "floor (one colour, no blend)", "sprites / batched");
     std::printf("%8s |", "objects");
     for (int w = 0; w < wayCount; ++w)
         std::printf(" %8s %8s %8s |", "ms/frame", "us/obj", "cpu ms");

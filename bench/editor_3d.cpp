@@ -1,5 +1,5 @@
-// Time to draw the editor's 3D window with many speakers, the former way and
-// the shaded way side by side. Needs a display.
+// Time to draw the editor's 3D window with many speakers, quadric spheres and
+// shaded spheres side by side. Needs a display.
 // Usage: bench_editor_3d [install directory]   (default: the build's install)
 
 #include "bench/sphere_rows.h"

@@ -78,19 +78,19 @@ int main(int argc, char* argv[]) {
     getloadavg(load, 3);
     std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     const std::vector<std::string> somewhere = {"X1=0.3", "Y1=-0.2", "Z1=0.5"};
-    std::printf("%-18s %8s %8s %8s %8s %12s %12s\n", "x real time", "former", "now", "floor",
+    std::printf("%-18s %8s %8s %8s %8s %12s %12s\n", "x real time", "default", "now", "floor",
                 "closed", "floor / now", "closed / now");
     for (const int count : speakerCounts) {
         const std::string name = "matrix" + std::to_string(count);
         const std::string text = *faustSource(name, speakerRings(count));
-        const double former = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
+        const double byDefault = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
         const double now =
             pluginSpeed(dir, name, text, faustrun::pluginFaustOptions, somewhere, seconds);
         const double floor = floorSpeed(dir, 1, count, seconds, false);
         const double closed = floorSpeed(dir, 1, count, seconds, true);
-        if (former == 0 || now == 0 || floor == 0 || closed == 0) return 1;
-        std::printf("1 x %-14d %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", count, former, now, floor,
-                    closed, floor / now, closed / now);
+        if (byDefault == 0 || now == 0 || floor == 0 || closed == 0) return 1;
+        std::printf("1 x %-14d %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", count, byDefault, now,
+                    floor, closed, floor / now, closed / now);
     }
 
     std::vector<std::string> positions;

@@ -13,7 +13,7 @@
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
 #include "editor/layout_file.h"
-#include "tests/support/file_lock.h"
+#include "testsupport/file_lock.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,7 +1,7 @@
 // CPU share of the real programs under the display: left alone for ten
 // seconds, and while a drag is under way in the console.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,10 +1,9 @@
 #pragma once
-// The 3D benchmarks' table: the frame as it was (the quadric's spheres from
-// the display list, and the former clears) against the frame as it is (the
-// shaded spheres, one clear), drawn in turns so that a change of the
-// machine's load hits both alike; for the empty room and each count of
-// spheres, and per sphere: what the spheres add to that way's empty frame,
-// drawn in the same turns.
+// The 3D benchmarks' table: the quadric's spheres from the display list with
+// three clears against the shaded spheres with one clear, drawn in turns so
+// that a change of the machine's load hits both alike; for the empty room and
+// each count of spheres, and per sphere: what the spheres add to that way's
+// empty frame, drawn in the same turns.
 
 #include "bench/frame_timing.h"
 #include "common/view3d.h"
@@ -39,8 +38,8 @@ void printSphereRows(const char* what, std::initializer_list<unsigned> counts, F
     printLoadAverage("before");
     setSphereMesh(SphereMesh::Shaded);
     if (!spheresShaded()) std::printf("no shaded spheres here: both ways draw the quadric\n");
-    std::printf("%8s | %-31s | %-31s | %s\n", "", "former (quadric, 3 clears)",
-                "shaded (polygons, 1 clear)", "former / shaded");
+    std::printf("%8s | %-31s | %-31s | %s\n", "", "quadric (display list, 3 clears)",
+                "shaded (polygons, 1 clear)", "quadric / shaded");
     std::printf("%8s | %9s %9s %11s | %9s %9s %11s | %6s %7s %7s\n", what, "ms/frame", "cpu ms",
                 "ms/sphere", "ms/frame", "cpu ms", "ms/sphere", "frame", "sphere", "cpu/sph");
     std::vector<unsigned> all{0};

@@ -8,7 +8,7 @@
 //   runs: 7 by default; install directories: the build's install by default,
 //   several to compare builds.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Sleep.hpp>

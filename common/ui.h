@@ -1,8 +1,6 @@
 #pragma once
 // Small pieces every window of both programs uses.
 
-#include "common/messages.h"
-
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -48,6 +46,11 @@ template <class Entry, std::size_t N> const Entry* hitZone(const Entry (&table)[
     for (const Entry& e : table)
         if (e.zone.contains(x, y)) return &e;
     return nullptr;
+}
+
+// Places a text so that its right edge lies `gap` pixels left of anchor.
+inline void placeRight(sf::Text& text, float anchor, float y, float gap) {
+    text.setPosition(anchor - text.getLocalBounds().width - gap, y);
 }
 
 // The lines of a UTF-8 text as the text's font sets them within a width,

@@ -1,5 +1,6 @@
 #include "console/drawables.h"
 
+#include "common/ui.h"
 #include "common/view3d.h"
 
 sf::RenderWindow winPrincipale;
@@ -12,7 +13,7 @@ sf::ContextSettings settings;
 sf::Font font;
 sf::Text tipText, statusText, questionText, trackNumberText;
 
-std::array<sf::Texture, 32> tabTexture;
+std::array<sf::Texture, groupCount> tabTexture;
 
 sf::Texture imageF1, imageF2, imageF3, imageF4;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
@@ -24,8 +25,6 @@ sf::Texture imageF12, imageF13;
 sf::Sprite expansion, contraction;
 sf::Texture imageF21, imageF22, imageF23;
 sf::Sprite roty, rotx, rotz;
-sf::Texture imageF17, imageF18, imageF19;
-sf::Sprite winD, winR, winA;
 sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
 sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
 sf::Texture inpbar1;
@@ -57,5 +56,6 @@ sf::RectangleShape winInpCurseur;
 sf::Clock clockCurseur;
 
 void rightAlign(sf::Text& text, float anchor, float y) {
-    text.setPosition(anchor - text.getLocalBounds().width - 2, y);
+    constexpr float gap = 2;
+    placeRight(text, anchor, y, gap);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The console's windows and everything they draw; all live for the whole run.
 
+#include "console/entree.h"
+
 #include <SFML/Graphics.hpp>
 #include <array>
 
@@ -9,7 +11,7 @@ extern sf::RenderWindow winPrincipale; // "Vue de dessus", the main window
 extern sf::RenderWindow winInput;      // "Input": the active object's track and group
 extern sf::RenderWindow winInputFile;  // scene name, to load or save
 extern sf::RenderWindow winSelectGrp;  // "Groupe": the palette of group colours
-extern sf::RenderWindow winParam;      // preferences
+extern sf::RenderWindow winParam;      // preferences, titled "Vue 3D" as the 3D window is
 extern sf::RenderWindow winQuestion;   // "Question": before changes are lost or a file replaced
 // win3D: common/room_window.h
 extern sf::ContextSettings settings; // context of the file, preferences and 3D windows
@@ -20,7 +22,7 @@ extern sf::Text questionText;        // the question window's text and buttons
 extern sf::Text trackNumberText;     // the track numbers beside the markers
 
 // ---- Group colours ----
-extern std::array<sf::Texture, 32> tabTexture; // marker image of each group
+extern std::array<sf::Texture, groupCount> tabTexture; // marker image of each group
 
 // ---- Main window ----
 extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images
@@ -33,8 +35,6 @@ extern sf::Texture imageF12, imageF13; // expansion, contraction
 extern sf::Sprite expansion, contraction;
 extern sf::Texture imageF21, imageF22, imageF23; // rotations about y, x, z
 extern sf::Sprite roty, rotx, rotz;
-extern sf::Texture imageF17, imageF18, imageF19; // small view heads, never drawn
-extern sf::Sprite winD, winR, winA;
 extern sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
 extern sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
 extern sf::Texture inpbar1; // track field
@@ -70,5 +70,5 @@ extern sf::Text defServeur, defPort;
 extern sf::RectangleShape winInpCurseur;
 extern sf::Clock clockCurseur;
 
-// Places a text so that its right edge lies 2 pixels left of anchor.
+// Places a text so that its right edge lies 2 pixels left of anchor (placeRight).
 void rightAlign(sf::Text& text, float anchor, float y);

@@ -7,6 +7,7 @@
 #include "console/ask_window.h"
 #include "console/globals.h"
 #include "console/history.h"
+#include "console/object_count.h"
 #include "console/text_entry.h"
 #include "console/window_set.h"
 

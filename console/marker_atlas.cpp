@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
+#include <string>
 
 MarkerAtlas markerAtlas;
 
@@ -14,15 +15,15 @@ constexpr unsigned atlasColumns = 8;
 // Texture coordinates arrive as a sprite's would reach the graphics card:
 // already divided by the group image's size. The group comes in the red
 // channel and picks its cell for the whole marker.
-const char* const vertexSource = R"(#version 130
-uniform vec4 cells[32];
-flat out vec4 cell;
+const char* const vertexBody = R"(flat out vec4 cell;
 void main() {
     gl_Position = ftransform();
     gl_TexCoord[0] = gl_MultiTexCoord0;
     cell = cells[int(gl_Color.r * 255.0 + 0.5)];
 }
 )";
+const std::string vertexSource =
+    "#version 130\nuniform vec4 cells[" + std::to_string(groupCount) + "];\n" + vertexBody;
 
 // The texel is chosen as nearest filtering with clamping chooses it in a lone
 // texture, so a position on a texel boundary rounds to the same side as a

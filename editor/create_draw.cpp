@@ -54,11 +54,6 @@ void flushQuads(sf::RenderTarget& target, const sf::Texture* texture) {
     quadBatch.clear();
 }
 
-// Right edge on the anchor, less the gap.
-void placeRight(sf::Text& text, float anchor, float y, float gap) {
-    text.setPosition(anchor - text.getLocalBounds().width - gap, y);
-}
-
 void drawAll(sf::RenderTarget& target, std::initializer_list<const sf::Drawable*> drawables) {
     for (const sf::Drawable* d : drawables)
         target.draw(*d);

@@ -475,10 +475,8 @@ void onKeyReleased(const sf::Event::KeyEvent& key) {
 void onEventResized(const sf::Event::SizeEvent& size) {
     const float w = static_cast<float>(size.width);
     const float h = static_cast<float>(size.height);
-    scaleX = w / oldWinSizeX;
-    scaleY = h / oldWinSizeY;
     winCreateHeight = h;
-    std::cout << " scaleX " << scaleX << " scaleY " << scaleY << std::endl;
+    std::cout << " scaleX " << w / createWidth << " scaleY " << h / createHeight << std::endl;
 }
 
 namespace {

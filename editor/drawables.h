@@ -12,7 +12,7 @@ extern sf::Font font;                // "Arial.ttf", every text
 
 // ---- Images ----
 extern sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
-extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15, imageF16;
+extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15;
 extern sf::Sprite fond3D2;                         // logo
 extern sf::Sprite curseurV;                        // height cursor
 extern sf::Sprite coordXbox, coordYbox, coordZbox; // coordinate read-outs
@@ -26,7 +26,6 @@ extern sf::Sprite repere1;                         // 3D button
 extern sf::Sprite boutonV, boutonV2;               // renumbering buttons
 extern sf::Sprite triTop, triBot;                  // sort arrows
 extern sf::Sprite file;                            // file-name box
-extern sf::Sprite dtexture;                        // never drawn
 
 // ---- Texts ----
 extern sf::Text newFile, txtCvalue, txtBoxvalue;
@@ -43,6 +42,5 @@ extern sf::Text txtQuestion; // the question window's text and buttons
 extern sf::RectangleShape fFront, fRect, fPlan, fPlani;
 extern sf::RectangleShape sTableau, sTableau2, sTableau4, sTableau5;
 extern sf::RectangleShape sTableauFslider, sTableauSlider, selectSpeaker, pSpeaker;
-extern sf::RectangleShape fNumero;          // behind an output number on the plan
-extern sf::RectangleShape caret;            // where typing goes
-extern sf::VertexArray linei, linej, linek; // scratch lines of the plan and room drawings
+extern sf::RectangleShape fNumero; // behind an output number on the plan
+extern sf::RectangleShape caret;   // where typing goes

@@ -22,6 +22,8 @@ constexpr const char* matrixHead =
     "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
     "par(out, M, _)";
 
+// The author becomes the plug-in's maintainer, the maker the DAW lists it
+// under; built plug-ins and the .dsp files users keep carry it, so it stays.
 constexpr const char* header[] = {
     "declare version     \"1.0\";",
     "declare author      \"T.Morvanet\";",
@@ -231,6 +233,8 @@ std::optional<std::string> rendererSource(const std::string& name,
     return out.str();
 }
 
+// The prefix is the name the DAW lists the plug-in under and the name its
+// saved sessions show; users find their plug-ins by it, so it stays.
 std::string pluginDisplayName(const std::string& name) {
     return "voxWeaver" + name;
 }

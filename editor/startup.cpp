@@ -36,7 +36,6 @@ const Image images[] = {
     {"triTop.png", &imageF13, false, {&triTop}},
     {"triBot.png", &imageF14, false, {&triBot}},
     {"saisie3.png", &imageF15, false, {&file}},
-    {"g7002.png", &imageF16, false, {&dtexture}},
 };
 
 struct Placed {
@@ -46,7 +45,6 @@ struct Placed {
 // Sprites that stay where start-up puts them; the drawing places the others.
 const Placed placed[] = {
     {&fond3D2, {0, 450}},
-    {&dtexture, {540, 510}},
 };
 
 bool load(const Image& image) {
@@ -65,9 +63,6 @@ void placeSprites() {
     }
 }
 
-const sf::Color white(255, 255, 255, 255);
-const sf::Color black(0, 0, 0, 255);
-
 struct TextSetup {
     sf::Text* text;
     sf::String string;
@@ -77,32 +72,32 @@ struct TextSetup {
 
 void setupTexts() {
     const TextSetup texts[] = {
-        {&newFile, "", black, {732, 518}},
-        {&txtCvalue, "", black, {0, 0}},
-        {&txtBoxvalue, "", black, {0, 0}},
-        {&coordXlab, "X", white, {}},
-        {&coordYlab, "Y", white, {}},
-        {&coordZlab, "Z", white, {}},
-        {&coordXtxt, "", black, {0, 0}},
-        {&coordYtxt, "", black, {0, 0}},
-        {&coordZtxt, "", black, {0, 0}},
-        {&labelOverAll, "All", white, {}},
-        {&labelNumeros, L"N°", white, {}},
-        {&titreTableau, L"Coordonnées Cartésiennes", black, {798, 508}},
-        {&tableauS, "S", black, {764, 533}},
-        {&tableauC, "C", black, {796, 533}},
-        {&tableauX, "X", black, {844, 533}},
-        {&tableauY, "Y", black, {900, 533}},
-        {&tableauZ, "Z", black, {956, 533}},
-        {&tableauXb, "-X", white, {0, 0}},
-        {&tableauZb, "-Z", black, {0, 0}},
-        {&boutonTxt, "Renum. Sorties", black, {}},
-        {&boutonTxt2, "Renum. Canaux", black, {}},
-        {&tableauValue, "", black, {0, 0}},
-        {&txtStatus, "", white, {0, 0}},
-        {&txtTip, "", black, {0, 0}},
-        {&txtNumero, "", black, {0, 0}},
-        {&txtQuestion, "", white, {0, 0}},
+        {&newFile, "", sf::Color::Black, {732, 518}},
+        {&txtCvalue, "", sf::Color::Black, {0, 0}},
+        {&txtBoxvalue, "", sf::Color::Black, {0, 0}},
+        {&coordXlab, "X", sf::Color::White, {}},
+        {&coordYlab, "Y", sf::Color::White, {}},
+        {&coordZlab, "Z", sf::Color::White, {}},
+        {&coordXtxt, "", sf::Color::Black, {0, 0}},
+        {&coordYtxt, "", sf::Color::Black, {0, 0}},
+        {&coordZtxt, "", sf::Color::Black, {0, 0}},
+        {&labelOverAll, "All", sf::Color::White, {}},
+        {&labelNumeros, L"N°", sf::Color::White, {}},
+        {&titreTableau, L"Coordonnées Cartésiennes", sf::Color::Black, {798, 508}},
+        {&tableauS, "S", sf::Color::Black, {764, 533}},
+        {&tableauC, "C", sf::Color::Black, {796, 533}},
+        {&tableauX, "X", sf::Color::Black, {844, 533}},
+        {&tableauY, "Y", sf::Color::Black, {900, 533}},
+        {&tableauZ, "Z", sf::Color::Black, {956, 533}},
+        {&tableauXb, "-X", sf::Color::White, {0, 0}},
+        {&tableauZb, "-Z", sf::Color::Black, {0, 0}},
+        {&boutonTxt, "Renum. Sorties", sf::Color::Black, {}},
+        {&boutonTxt2, "Renum. Canaux", sf::Color::Black, {}},
+        {&tableauValue, "", sf::Color::Black, {0, 0}},
+        {&txtStatus, "", sf::Color::White, {0, 0}},
+        {&txtTip, "", sf::Color::Black, {0, 0}},
+        {&txtNumero, "", sf::Color::Black, {0, 0}},
+        {&txtQuestion, "", sf::Color::White, {0, 0}},
     };
     for (const TextSetup& t : texts) {
         styleText(*t.text, font, t.colour);
@@ -120,25 +115,25 @@ struct RectSetup {
 
 void setupRectangles() {
     const RectSetup rects[] = {
-        {&fFront, black, white, 1, {1, base3Dy}, {}},
-        {&fRect, sf::Color(255, 255, 255, 0), white, 1, {}, {}},
+        {&fFront, sf::Color::Black, sf::Color::White, 1, {1, base3Dy}, {}},
+        {&fRect, sf::Color(255, 255, 255, 0), sf::Color::White, 1, {}, {}},
         {&fPlan, panelColour, sf::Color(255, 0, 255, 255), 1, {}, {}},
         {&fPlani, sf::Color(0, 0, 0, 0), sf::Color(0, 0, 255, 255), 1, {}, {}},
-        {&sTableau, panelColour, black, 3, {754, 504}, {240, 337}},
-        {&sTableau2, panelColour, black, 1, {754, 504}, {240, 24}},
-        {&sTableau4, panelColour, black, 1, {}, {58, 24}},
-        {&sTableau5, panelColour, black, 1, {}, {32, 24}},
-        {&sTableauFslider, panelColour, black, 1, {998, 552}, {20, 288}},
+        {&sTableau, panelColour, sf::Color::Black, 3, {754, 504}, {240, 337}},
+        {&sTableau2, panelColour, sf::Color::Black, 1, {754, 504}, {240, 24}},
+        {&sTableau4, panelColour, sf::Color::Black, 1, {}, {58, 24}},
+        {&sTableau5, panelColour, sf::Color::Black, 1, {}, {32, 24}},
+        {&sTableauFslider, panelColour, sf::Color::Black, 1, {998, 552}, {20, 288}},
         {&sTableauSlider,
          sf::Color(158, 167, 171, 255),
-         black,
+         sf::Color::Black,
          1,
          {1000, sliderMin},
          {16, sliderHeight}},
-        {&selectSpeaker, sf::Color(0, 0, 0, 0), black, 1, {}, {23, 23}},
-        {&pSpeaker, white, white, 0, {}, {40, 80}},
-        {&fNumero, white, sf::Color(43, 52, 64, 255), 1, {}, {}},
-        {&caret, black, black, 0, {}, {1, 15}},
+        {&selectSpeaker, sf::Color(0, 0, 0, 0), sf::Color::Black, 1, {}, {23, 23}},
+        {&pSpeaker, sf::Color::White, sf::Color::White, 0, {}, {40, 80}},
+        {&fNumero, sf::Color::White, sf::Color(43, 52, 64, 255), 1, {}, {}},
+        {&caret, sf::Color::Black, sf::Color::Black, 0, {}, {1, 15}},
     };
     for (const RectSetup& r : rects) {
         r.rect->setFillColor(r.fill);

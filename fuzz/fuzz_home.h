@@ -4,6 +4,7 @@
 // stops the run with the input saved.
 
 #include "common/messages.h"
+#include "testsupport/temp_dir.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,28 +18,20 @@
 
 class FuzzHome {
   public:
-    FuzzHome() {
-        // Every save syncs its file: memory makes a million of them cheap.
-        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/orvilo-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
+    // Every save syncs its file: memory makes a million of them cheap.
+    FuzzHome()
+        : dir_("orvilo-fuzz", std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") {
+        if (dir_.path().empty()) {
+            std::fprintf(stderr, "no temporary directory for the fuzzer's home\n");
             std::abort();
         }
-        path_ = pattern;
-        std::filesystem::create_directories(path_ + "/orvilo/DSP");
+        std::filesystem::create_directories(dir_ / "orvilo/DSP");
     }
-    ~FuzzHome() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    FuzzHome(const FuzzHome&) = delete;
-    FuzzHome& operator=(const FuzzHome&) = delete;
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return dir_.path(); }
 
   private:
-    std::string path_;
+    TempDir dir_;
 };
 
 // Standard output is dropped; standard error is kept per input, to be read.

@@ -3,7 +3,7 @@
 // matrix_runner.cpp as architecture, then the system C++ compiler. Shared by
 // the editor's tests and benchmarks; every file lives in a scratch directory.
 
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>

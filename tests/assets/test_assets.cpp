@@ -51,9 +51,6 @@ const Size kSizes[] = {
     {"numeros.png",         24,  24},  //   zone 585-607
     {"spaceNew.png",        30,  26},  //   zone 635-661 x 3-27
     {"saisie2.png",         50,  24},  //   zone 509-553, up to right.png at 555
-    {"teteDessus24.png",    24,  24},
-    {"teteDroite24.png",    24,  24},
-    {"teteDos24.png",       24,  24},
     {"param.png",          500, 180},  // the whole preferences window
     {"saisie.png",          65,  24},  // arrows at 127-137; the editor marks box x + 65
     {"saisie3.png",        200,  26},  // zone 5-203 x 5-29 from (4,4)

@@ -1,5 +1,5 @@
 #include "common/replace_dir.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/save_file.h"
 
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 #include "common/startup.h"
 #include "common/text_file.h"
 #include "tests/support/capture.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <chrono>
 #include <filesystem>

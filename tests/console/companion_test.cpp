@@ -2,7 +2,7 @@
 
 #include "console/globals.h"
 #include "tests/support/capture.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <cerrno>
 #include <chrono>

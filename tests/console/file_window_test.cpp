@@ -5,8 +5,8 @@
 
 #include "tests/support/console_fixture.h"
 #include "tests/support/events.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/window_log.h"
+#include "testsupport/temp_dir.h"
 
 #include <filesystem>
 #include <optional>

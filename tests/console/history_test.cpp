@@ -10,7 +10,7 @@
 #include "console/window_set.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/events.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"
-#include "tests/support/per_sprite_markers.h"
 #include "tests/support/scene_objects.h"
+#include "testsupport/per_sprite_markers.h"
 
 #include <SFML/Graphics.hpp>
 #include <gtest/gtest.h>

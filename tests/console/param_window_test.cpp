@@ -5,7 +5,7 @@
 #include "console/drawables.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/events.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <cstdlib>
 #include <unistd.h>

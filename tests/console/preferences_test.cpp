@@ -2,7 +2,7 @@
 
 #include "tests/support/capture.h"
 #include "tests/support/console_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>

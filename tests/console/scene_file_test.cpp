@@ -2,8 +2,8 @@
 
 #include "console/history.h"
 #include "tests/support/console_fixture.h"
-#include "tests/support/temp_dir.h"
 #include "tests/support/wrong_file.h"
+#include "testsupport/temp_dir.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "tests/daw/daw_gui.h"
 
 #include "tests/e2e/window_shot.h"
-#include "tests/support/file_lock.h"
+#include "testsupport/file_lock.h"
 
 #include <arpa/inet.h>
 #include <filesystem>

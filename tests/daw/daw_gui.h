@@ -4,7 +4,7 @@
 // backend, the backend picked in its Audio/MIDI set-up window, its dialogs
 // answered with real input, and a clean quit.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <memory>
 #include <optional>

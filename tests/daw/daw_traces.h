@@ -2,7 +2,7 @@
 // What the console and the DAW's watching script print, read back: the
 // positions a track's plug-in holds and the console last sent.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "common/spawn.h"
 #include "editor/faust_gen.h"
-#include "tests/support/file_lock.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/file_lock.h"
+#include "testsupport/temp_dir.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "tests/daw/layouts.h"
 #include "tests/daw/plugin_tools.h"
 #include "tests/daw/session_home.h"
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The programs' command line as a user meets it in a terminal.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <gtest/gtest.h>
 

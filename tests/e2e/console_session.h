@@ -1,8 +1,8 @@
 #pragma once
 // A real console under the test display, its OSC heard by a real server.
 
-#include "tests/e2e/harness.h"
 #include "tests/support/osc_receiver.h"
+#include "testsupport/harness.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

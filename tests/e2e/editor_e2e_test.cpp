@@ -1,4 +1,4 @@
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_P(EditorMissingAsset, ExitsOneWithNothingOnStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Files, EditorMissingAsset,
                          ::testing::Values("Arial.ttf", "pelmoraCreateb.png", "bvide.png",
-                                           "g7002.png", "grille3b.png", "repere2d72.png"));
+                                           "saisie3.png", "grille3b.png", "repere2d72.png"));
 
 TEST(Editor, ShortCommandLinesAreRefused) {
     Program editor(buildInstall() + "/quenlay", {"/tmp"});

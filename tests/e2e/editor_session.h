@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for driving the real editor under the test display.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 // build's own folder), PREFIX/share/orvilo with the launcher, the images and
 // the preferences the package ships.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <filesystem>
 #include <string>

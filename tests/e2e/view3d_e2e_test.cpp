@@ -1,5 +1,5 @@
-#include "tests/e2e/harness.h"
 #include "tests/support/room_projection.h"
+#include "testsupport/harness.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

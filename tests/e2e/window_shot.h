@@ -1,7 +1,7 @@
 #pragma once
 // A window's pixels written as a PNG file, for a person to look at.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <string>

@@ -370,8 +370,7 @@ TEST_F(Handlers, PlaneHeightsAreTheCursorsThreeDecimals) {
 }
 
 TEST_F(Handlers, AfterAResizeANewPlaneIsChosenWhereItsBoxIsDrawn) {
-    scaleX = 1.2f;
-    scaleY = 0.5f;
+    onEventResized(resized(1260, 423));
     curseurValue = 0;
     defPlan();
     ASSERT_EQ(newBoxPlan.back(), sf::Vector2f(550, 439)); // beside the cursor, as drawn
@@ -552,7 +551,6 @@ TEST_F(Handlers, ResizingScalesFromTheStartSize) {
     e.size = {1260, 846};
     onEventResized(e.size);
     EXPECT_EQ(out.lines(), std::vector<std::string>{" scaleX 1.2 scaleY 1"});
-    EXPECT_EQ(scaleX, 1.2f);
     e.size = {1000, 800};
     onEventResized(e.size);
     EXPECT_EQ(out.lines().back(), " scaleX 0.952381 scaleY 0.945626");

@@ -4,7 +4,7 @@
 #include "editor/globals.h"
 #include "editor/window_set.h"
 #include "tests/support/capture.h"
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // real programs under the display, driven with real input as a user would.
 // scripts/screenshots.sh runs it; the test command checks that it still does.
 
-#include "tests/e2e/harness.h"
 #include "tests/e2e/window_shot.h"
+#include "testsupport/harness.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <cmath>

@@ -3,7 +3,7 @@
 // typed text, wheel notches, resizes of its main window and closes of its
 // other windows, all drawn from one seed.
 
-#include "tests/e2e/harness.h"
+#include "testsupport/harness.h"
 
 #include <cstdint>
 #include <deque>

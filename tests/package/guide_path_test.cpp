@@ -5,8 +5,8 @@
 // DAW's plug-in follows the console.
 
 #include "tests/daw/daw_traces.h"
-#include "tests/e2e/harness.h"
 #include "tests/package/installed_package.h"
+#include "testsupport/harness.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // when ORVILO_PACKAGE names the package (scripts/test.sh builds it).
 
 #include "common/spawn.h"
-#include "tests/e2e/harness.h"
 #include "tests/package/installed_package.h"
+#include "testsupport/harness.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Every test process keeps its preferences in a folder of its own: tests run
 // side by side, and none may read or leave a user's preferences.
 
-#include "tests/support/temp_dir.h"
+#include "testsupport/temp_dir.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // A WebSockets server of the test's own in the DAW surface's place, which can
 // do what a DAW should not: send garbage, flood, close, vanish and come back.
 
-#include "tests/support/wait_for.h"
+#include "testsupport/wait_for.h"
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>

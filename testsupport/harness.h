@@ -3,8 +3,8 @@
 // temporary install directory and home, finds their windows, sends real X
 // input with XTest, reads their traces and their pixels.
 
-#include "tests/support/temp_dir.h"
-#include "tests/support/wait_for.h"
+#include "testsupport/temp_dir.h"
+#include "testsupport/wait_for.h"
 
 #include <array>
 #include <chrono>

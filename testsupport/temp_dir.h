@@ -1,5 +1,6 @@
 #pragma once
-// A fresh directory under /tmp, removed with everything in it at the end.
+// A fresh directory, under /tmp unless told, removed with everything in it at
+// the end.
 
 #include <filesystem>
 #include <fstream>
@@ -8,9 +9,9 @@
 
 class TempDir {
   public:
-    // Named /tmp/PREFIX-XXXXXX; the path is empty when it could not be made.
-    explicit TempDir(const std::string& prefix = "orvilo-test") {
-        std::string name = "/tmp/" + prefix + "-XXXXXX";
+    // Named BASE/PREFIX-XXXXXX; the path is empty when it could not be made.
+    explicit TempDir(const std::string& prefix = "orvilo-test", const std::string& base = "/tmp") {
+        std::string name = base + "/" + prefix + "-XXXXXX";
         if (mkdtemp(name.data())) path_ = name;
     }
     ~TempDir() {
