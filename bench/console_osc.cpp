@@ -94,7 +94,7 @@ double dragSeconds(int port, size_t objects) {
     const auto start = Clock::now();
     for (int i = 0; i < steps; ++i) {
         move.mouseMove = {250 + (i & 1), 200};
-        onMouseMove(move);
+        onMouseMove(move.mouseMove);
         if (sink.tellp() > (1 << 20)) sink.str("");
     }
     const double s = secondsSince(start) / steps;

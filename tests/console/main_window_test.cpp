@@ -636,7 +636,7 @@ TEST_F(MainWindow, TransportIconsAndKeysSendTheirMessage) {
     }
     sf::Event ctrlS = key(sf::Keyboard::S);
     ctrlS.key.control = true;
-    onKeyPressed(ctrlS);
+    onKeyPressed(ctrlS.key);
     onClick(press(520, 15)); // the track field
     for (const auto k : {sf::Keyboard::Space, sf::Keyboard::S, sf::Keyboard::Home})
         onKeyPressed(key(k));
@@ -651,9 +651,9 @@ TEST_F(MainWindow, TheFollowIconAndKeyFSwitchFollowingOffAndOn) {
     ASSERT_TRUE(following);
     for (const sf::Event& e : presses) {
         if (e.type == sf::Event::KeyPressed)
-            onKeyPressed(e);
+            onKeyPressed(e.key);
         else
-            onClick(e);
+            onClick(e.mouseButton);
         following = !following;
         EXPECT_EQ(prefSuivi, following);
         EXPECT_NE(currentStatus().text.find(following ? "activé" : "désactivé"), std::string::npos);
