@@ -82,10 +82,10 @@ double dragSeconds(int port, size_t objects) {
     prefPortD = port;
     tabEntree.assign(objects, tabEntree.front());
     objActif = 0;
-    objMove = 2;
+    objMove = MoveMode::All;
     flagObjActif = true;
-    oldPosX = 250;
-    oldPosY = 200;
+    dragFrom.x = 250;
+    dragFrom.y = 200;
     sf::Event move;
     move.type = sf::Event::MouseMoved;
     std::ostringstream sink;

@@ -17,9 +17,9 @@ struct MoveTool {
     MoveMode mode;
 };
 const MoveTool moveTools[] = {
-    {Tool::Mv1, moveObject},
-    {Tool::Mv2, moveGroup},
-    {Tool::Mv3, moveAll},
+    {Tool::Mv1, MoveMode::Object},
+    {Tool::Mv2, MoveMode::Group},
+    {Tool::Mv3, MoveMode::All},
 };
 
 constexpr double keyStep = 0.1;
@@ -161,7 +161,7 @@ const MoveMode* moveModeOf(Tool tool) {
 }
 
 const char* moveModeName(MoveMode mode) {
-    return moveModeNames[mode];
+    return moveModeNames[static_cast<std::size_t>(mode)];
 }
 
 std::string mainTipAt(int x, int y) {

@@ -1,6 +1,7 @@
 #include "console/main_window.h"
 
 #include "common/control_keys.h"
+#include "common/numbers.h"
 #include "common/status_line.h"
 #include "common/tooltip.h"
 #include "console/ask_window.h"
@@ -27,6 +28,8 @@
 #include <iostream>
 #include <string>
 
+sf::Vector2f dragFrom;
+
 namespace {
 constexpr float expansionStep = 0.01f, expansionRepeatStep = 0.001f;
 TooltipTracker tips;
@@ -47,8 +50,7 @@ void makeActive(std::int32_t i) {
 void pick(std::int32_t i, float fx, float fy, bool right) {
     makeActive(i);
     flagObjActif = true;
-    oldPosX = fx;
-    oldPosY = fy;
+    dragFrom = {fx, fy};
     showTrack(i);
     if (right) {
         // A new window: whatever was typed into the old one is over.
@@ -74,7 +76,7 @@ void setMoveMode(MoveMode mode) {
 }
 
 void validateTrack() {
-    switch (nSelectMixer()) {
+    switch (selectTypedTrack()) {
     case Selected::NoTrack:
         return showStatus("« " + inpBarString + " » n'est pas un numéro de piste",
                           StatusKind::Refused);
@@ -208,6 +210,18 @@ void dispatchPrincipale(const sf::Event& event) {
     }
 }
 
+Selected selectTypedTrack() {
+    const auto typed = leadingInt(inpBarString);
+    if (!typed) return Selected::NoTrack;
+    inpBarString = std::to_string(*typed);
+    return nSelectMixer(*typed);
+}
+
+void createNextObject() {
+    objetCreate(static_cast<std::int32_t>(tabEntree.size()));
+    inpBarString = std::to_string(objActif);
+}
+
 void onClick(const sf::Event::MouseButtonEvent& press) {
     printClickTrace(press);
     tips.hide();
@@ -253,9 +267,8 @@ void onMouseMove(const sf::Event::MouseMoveEvent& move) {
     const auto view = dragView(x, y);
     if (!view) return;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    dragStep(*view, fx, fy);
-    oldPosX = fx;
-    oldPosY = fy;
+    dragStep(*view, dragFrom, {fx, fy});
+    dragFrom = {fx, fy};
 }
 
 void onButtonPressedOutils() {

@@ -6,14 +6,25 @@
 #include "console/main_controls.h"
 #include "console/main_draw.h"
 #include "console/markers.h"
+#include "console/objects.h"
 
 #include <SFML/Window/Event.hpp>
+
+// The pointer at the last pick or drag step: where the next step starts.
+extern sf::Vector2f dragFrom;
 
 void mainDraw(); // one frame of winPrincipale: console/main_draw.cpp draws its parts
 // The right-button repeat runs per frame; the caret blinks; the status line
 // fades; a tooltip is due.
 bool mainAnimating();
 void dispatchPrincipale(const sf::Event& event);
+
+// The object of the track typed in the track field, chosen or created; the
+// field then shows the track as a number.
+Selected selectTypedTrack();
+// A new object on the track its place in the list numbers, active, its track
+// in the field: the one the console starts with.
+void createNextObject();
 
 void onClick(const sf::Event::MouseButtonEvent& press);
 void onButtonReleased(); // any button: a drag ends
