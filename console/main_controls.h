@@ -65,7 +65,7 @@ extern const ViewTip viewTips[4];
 std::string mainTipAt(int x, int y);
 
 // The track field's caret while it is typed into.
-const sf::Vector2f inpBarCaret(550, 8);
+inline const sf::Vector2f inpBarCaret(550, 8);
 
 // The move mode a tool chooses, or nullptr; and what the status line says of it.
 const MoveMode* moveModeOf(Tool tool);
