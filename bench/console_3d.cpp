@@ -59,8 +59,8 @@ void printDragPasses() {
     prefPortD = nobodyListens;
     objActif = 0;
     flagObjActif = true;
-    oldPosX = dragX0;
-    oldPosY = dragY;
+    dragFrom.x = dragX0;
+    dragFrom.y = dragY;
     std::cout.setstate(std::ios::failbit); // the handler's traces
     const struct {
         const char* name;

@@ -82,10 +82,10 @@ double dragSeconds(int port, size_t objects) {
     prefPortD = port;
     tabEntree.assign(objects, tabEntree.front());
     objActif = 0;
-    objMove = 2;
+    objMove = MoveMode::All;
     flagObjActif = true;
-    oldPosX = 250;
-    oldPosY = 200;
+    dragFrom.x = 250;
+    dragFrom.y = 200;
     sf::Event move;
     move.type = sf::Event::MouseMoved;
     std::ostringstream sink;
@@ -94,7 +94,7 @@ double dragSeconds(int port, size_t objects) {
     const auto start = Clock::now();
     for (int i = 0; i < steps; ++i) {
         move.mouseMove = {250 + (i & 1), 200};
-        onMouseMove(move);
+        onMouseMove(move.mouseMove);
         if (sink.tellp() > (1 << 20)) sink.str("");
     }
     const double s = secondsSince(start) / steps;

@@ -74,11 +74,11 @@ bool dragged(std::int32_t object) {
     const auto& objects = tabEntree;
     if (static_cast<std::size_t>(objActif) >= objects.size()) return false;
     switch (objMove) {
-    case moveObject: return object == objActif;
-    case moveGroup:
+    case MoveMode::Object: return object == objActif;
+    case MoveMode::Group:
         return objects[static_cast<std::size_t>(object)].groupe ==
                objects[static_cast<std::size_t>(objActif)].groupe;
-    case moveAll: return true;
+    case MoveMode::All: return true;
     }
     return false;
 }

@@ -11,7 +11,7 @@
 constexpr std::int32_t noObject = 65536; // objActif when no object is active
 
 // What a drag or a rotation moves: the active object, its group or every object.
-enum MoveMode : std::int32_t { moveObject, moveGroup, moveAll };
+enum class MoveMode : std::int32_t { Object, Group, All };
 
 // The text fields of every window; typing reaches only the one being edited.
 enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPort };
@@ -37,13 +37,12 @@ struct ConsoleModel {
         std::int32_t defautGroupe = 0;            // group of new objects
         float defautR = defRadius;                // radius of every object
         bool flagObjActif = false;                // an object drag is under way
-        std::int32_t objMove = moveObject;        // a MoveMode; any other value moves nothing
+        MoveMode objMove = MoveMode::Object;      // any other value moves nothing
         float pTheta = defPTheta;                 // rotation step in degrees
         float scaleWidth = 1;                     // window width over the start-up width
         float scaleHeight = 1;                    // window height over the start-up height
         float verticalBarX = defVerticalBarX;     // left edge of verticalBar: V of the view mapping
         float horizontalBarY = defHorizontalBarY; // top edge of horizontalBar: H of the mapping
-        float oldPosX = 0, oldPosY = 0;           // pointer at the last pick or drag step
         std::string inpBarString;                 // text of the track field (inpBarText)
         bool inpBarTyped = false;                 // typing placed the field's text right-aligned
         bool flagTrackNumbers = false;            // each marker is labelled with its object's track
@@ -89,14 +88,12 @@ inline std::int32_t& objActif = consoleModel.main.objActif;
 inline std::int32_t& defautGroupe = consoleModel.main.defautGroupe;
 inline float& defautR = consoleModel.main.defautR;
 inline bool& flagObjActif = consoleModel.main.flagObjActif;
-inline std::int32_t& objMove = consoleModel.main.objMove;
+inline MoveMode& objMove = consoleModel.main.objMove;
 inline float& pTheta = consoleModel.main.pTheta;
 inline float& scaleWidth = consoleModel.main.scaleWidth;
 inline float& scaleHeight = consoleModel.main.scaleHeight;
 inline float& verticalBarX = consoleModel.main.verticalBarX;
 inline float& horizontalBarY = consoleModel.main.horizontalBarY;
-inline float& oldPosX = consoleModel.main.oldPosX;
-inline float& oldPosY = consoleModel.main.oldPosY;
 inline std::string& inpBarString = consoleModel.main.inpBarString;
 inline bool& inpBarTyped = consoleModel.main.inpBarTyped;
 inline bool& flagTrackNumbers = consoleModel.main.flagTrackNumbers;
@@ -121,5 +118,5 @@ inline TextField& inpIndex = consoleModel.entry.inpIndex;
 inline bool& flagInpCurseur = consoleModel.entry.flagInpCurseur;
 
 // Restores every model global to its start-up value and empties the undo
-// history (tests use it).
+// history (tests use it): console/globals.cpp.
 void resetConsoleModel();

@@ -2,7 +2,7 @@
 
 #include "common/history.h"
 #include "console/globals.h"
-#include "console/osc.h"
+#include "console/objects.h"
 
 namespace {
 
@@ -100,13 +100,6 @@ bool sceneUnsaved() {
 void clearSceneHistory() {
     steps.clear();
     savedScene.clear();
-}
-
-// Here rather than beside the model, so that the model needs nothing that
-// snapshots it.
-void resetConsoleModel() {
-    consoleModel = ConsoleModel{};
-    clearSceneHistory();
 }
 
 std::size_t sceneUndoCount() {

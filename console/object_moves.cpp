@@ -2,7 +2,6 @@
 
 #include "console/globals.h"
 #include "console/objects.h"
-#include "console/osc.h"
 #include "console/view_mapping.h"
 
 #include <algorithm>
@@ -73,23 +72,23 @@ void placeActive(View view, float fx, float fy) {
     sendObjectPosition(objActif);
 }
 
-void dragStep(View view, float fx, float fy) {
+void dragStep(View view, sf::Vector2f from, sf::Vector2f to) {
     entree* act = activeObject();
     if (!act) return;
-    if (objMove == moveObject) {
-        placeActive(view, fx, fy);
+    if (objMove == MoveMode::Object) {
+        placeActive(view, to.x, to.y);
         return;
     }
-    if (objMove != moveGroup && objMove != moveAll) return;
+    if (objMove != MoveMode::Group && objMove != MoveMode::All) return;
     const double v = verticalBarX;
-    const double vScale = objMove == moveGroup ? 2 / (horizontalBarY - groupStepRows) : 2 / v;
-    const float dh = static_cast<float>((static_cast<double>(fx) - oldPosX) * (2 / v));
-    const float dv = static_cast<float>((static_cast<double>(fy) - oldPosY) * vScale);
+    const double vScale = objMove == MoveMode::Group ? 2 / (horizontalBarY - groupStepRows) : 2 / v;
+    const float dh = static_cast<float>((static_cast<double>(to.x) - from.x) * (2 / v));
+    const float dv = static_cast<float>((static_cast<double>(to.y) - from.y) * vScale);
     const Pair p = pairOf(view);
     const std::int32_t g = act->groupe;
     for (size_t i = 0; i < tabEntree.size(); ++i) {
         entree& e = tabEntree[i];
-        if (objMove == moveGroup && e.groupe != g) continue;
+        if (objMove == MoveMode::Group && e.groupe != g) continue;
         e.*p.h = clampUnit(e.*p.h + dh);
         e.*p.v = clampUnit(e.*p.v + dv);
         sendObjectPosition(static_cast<std::int32_t>(i));

@@ -2,6 +2,7 @@
 // Moving objects from the main window's views, keys and wheel; every move
 // that changes a position is sent, so the DAW holds what the views show.
 
+#include <SFML/System/Vector2.hpp>
 #include <SFML/System/Vector3.hpp>
 #include <optional>
 #include <vector>
@@ -15,10 +16,10 @@ std::optional<View> dragView(int x, int y);
 // The active object's pair of the view goes to the pointer, then is sent.
 void placeActive(View view, float fx, float fy);
 
-// One drag step from (oldPosX, oldPosY) to the pointer, as objMove says:
-// 0 the active object jumps to the pointer, 1 its group and 2 every object
-// move by the pointer's step; each moved object is sent.
-void dragStep(View view, float fx, float fy);
+// One drag step of the pointer from one point to the next, as objMove says:
+// the active object jumps to the point reached, or its group or every object
+// moves by the step; each moved object is sent.
+void dragStep(View view, sf::Vector2f from, sf::Vector2f to);
 
 // The active object moves by the steps (double precision, then clamped to the
 // room) and is sent; nothing without an active object.

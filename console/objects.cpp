@@ -1,6 +1,5 @@
 #include "console/objects.h"
 
-#include "common/numbers.h"
 #include "console/globals.h"
 #include "console/osc.h"
 
@@ -43,30 +42,31 @@ void resendTracks(const std::vector<std::int32_t>& tracks) {
 
 } // namespace
 
+void sendObjectPosition(std::int32_t i) {
+    const entree& e = tabEntree[static_cast<size_t>(i)];
+    lastSentTrack = e.track;
+    sendPosition(e.track, e.x, e.y, e.z, i);
+}
+
 entree* activeObject() {
     return isObject(objActif) ? &tabEntree[static_cast<size_t>(objActif)] : nullptr;
 }
 
-void objetCreate() {
-    tabEntree.push_back(newObject(static_cast<std::int32_t>(tabEntree.size())));
+void objetCreate(std::int32_t track) {
+    tabEntree.push_back(newObject(track));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
-    inpBarString = std::to_string(objActif);
     sendObjectPosition(objActif);
     std::cout << " objetCreate " << tabEntree.size() << std::endl;
 }
 
-Selected nSelectMixer() {
-    const auto typed = leadingInt(inpBarString);
-    if (!typed) return Selected::NoTrack;
-    const std::int32_t g = *typed;
-    inpBarString = std::to_string(g);
+Selected nSelectMixer(std::int32_t track) {
     for (size_t i = 0; i < tabEntree.size(); ++i) {
-        if (tabEntree[i].track == g) {
+        if (tabEntree[i].track == track) {
             objActif = static_cast<std::int32_t>(i);
             return Selected::Found;
         }
     }
-    tabEntree.push_back(newObject(g));
+    tabEntree.push_back(newObject(track));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     sendObjectPosition(objActif);
     return Selected::Created;

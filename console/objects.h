@@ -8,11 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 
-void objetCreate(); // appends a default object and makes it active
+// Sends object i's position (i must exist) to its track's plug-in; its track
+// becomes the last sent.
+void sendObjectPosition(std::int32_t i);
 
-// Selects or creates the object of the track field's track.
+// Appends a default object on the track, makes it active and sends it.
+void objetCreate(std::int32_t track);
+
+// Makes the first object of the track active, or creates one there (sent);
+// NoTrack is the window's, for a field that holds no track.
 enum class Selected { NoTrack, Found, Created };
-Selected nSelectMixer();
+Selected nSelectMixer(std::int32_t track);
 
 void delObjet(std::int32_t i);           // deletes object i after sending it to the centre
 std::size_t delGrpObjet(std::int32_t i); // deletes object i and its group; how many went

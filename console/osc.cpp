@@ -408,12 +408,6 @@ void onPositionSent(PositionSent listener) {
     positionSent = listener;
 }
 
-void sendPosition(std::int32_t track, float x, float y, float z) {
-    sendPositionOf(track, -1, x, y, z);
-}
-
-void sendObjectPosition(std::int32_t i) {
-    const entree& e = tabEntree[static_cast<size_t>(i)];
-    lastSentTrack = e.track;
-    sendPositionOf(e.track, i, e.x, e.y, e.z);
+void sendPosition(std::int32_t track, float x, float y, float z, std::int32_t object) {
+    sendPositionOf(track, object, x, y, z);
 }

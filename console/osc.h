@@ -8,10 +8,9 @@
 constexpr std::int32_t dawArdour = 0;
 constexpr std::int32_t dawReaper = 1;
 
-// Sends x, y, z of object i (which must exist) and prints one trace line.
-void sendObjectPosition(std::int32_t i);
-// The same for a track's plug-in, whatever object holds it.
-void sendPosition(std::int32_t track, float x, float y, float z);
+// Sends x, y, z to a track's plug-in and prints one trace line; the listener
+// below is told the object that sent it (-1: none).
+void sendPosition(std::int32_t track, float x, float y, float z, std::int32_t object = -1);
 
 // Told of every position sent, with the object that sent it (-1: none).
 using PositionSent = void (*)(std::int32_t track, std::int32_t object, float x, float y, float z);

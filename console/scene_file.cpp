@@ -5,7 +5,7 @@
 #include "common/text_file.h"
 #include "console/globals.h"
 #include "console/history.h"
-#include "console/osc.h"
+#include "console/objects.h"
 #include "console/scene_line.h"
 
 #include <filesystem>
@@ -55,8 +55,7 @@ bool savingOverAnotherScene(const std::string& name) {
     return !name.empty() && name != savedSceneName && stat(scenePath(name).c_str(), &st) == 0;
 }
 
-SceneResult saveSpace() {
-    const std::string name = inpTextFileString;
+SceneResult saveSpace(const std::string& name) {
     std::cout << " save space " << name << std::endl;
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;
@@ -80,8 +79,7 @@ SceneResult saveSpace() {
     return {SceneOutcome::Done, tabEntree.size(), 0, std::move(save)};
 }
 
-SceneResult openSpace() {
-    const std::string name = inpTextFileString;
+SceneResult openSpace(const std::string& name) {
     std::cout << " open space " << name << std::endl;
     const std::string path = scenePath(name);
     std::cout << "file :" << path << std::endl;

@@ -111,7 +111,7 @@ int orviloStart(const CommandLine& args) {
     winInpCurseur.setFillColor(sf::Color::Black);
     inpGroupe.setTexture(tabTexture[static_cast<size_t>(defautGroupe)], true);
 
-    objetCreate();
+    createNextObject();
     // The scene the console starts with is no change to save.
     markSceneSaved();
     return 0;

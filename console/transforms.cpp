@@ -1,7 +1,7 @@
 #include "console/transforms.h"
 
 #include "console/globals.h"
-#include "console/osc.h"
+#include "console/objects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,14 +50,14 @@ float component(const sf::Vector3f& v, Axis axis) {
 void rotate(Axis pAxis, Axis qAxis) {
     if (tabEntree.empty()) return;
     const auto act = active();
-    if (!act && objMove != moveAll) return;
+    if (!act && objMove != MoveMode::All) return;
 
     sf::Vector3f centre;
     const std::int32_t g = act ? tabEntree[*act].groupe : 0;
     switch (objMove) {
-    case moveObject: break;
-    case moveGroup: centre = defGrpBarycentre(); break;
-    case moveAll: centre = mean([](const entree&) { return true; }); break;
+    case MoveMode::Object: break;
+    case MoveMode::Group: centre = defGrpBarycentre(); break;
+    case MoveMode::All: centre = mean([](const entree&) { return true; }); break;
     default: return;
     }
     const float cp = component(centre, pAxis), cq = component(centre, qAxis);
@@ -68,8 +68,9 @@ void rotate(Axis pAxis, Axis qAxis) {
 
     for (size_t i = 0; i < tabEntree.size(); ++i) {
         entree& e = tabEntree[i];
-        const bool turned = objMove == moveAll || (objMove == moveGroup && e.groupe == g) ||
-                            (objMove == moveObject && i == *act);
+        const bool turned = objMove == MoveMode::All ||
+                            (objMove == MoveMode::Group && e.groupe == g) ||
+                            (objMove == MoveMode::Object && i == *act);
         if (!turned) continue;
         float& p = e.*pAxis;
         float& q = e.*qAxis;

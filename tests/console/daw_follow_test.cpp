@@ -203,7 +203,7 @@ TEST(FollowingLetGo, WhatTheDawPlayedDuringTheHandShowsOnceLetGoUnlessSentAfter)
         tabEntree.assign(1, entree{});
         tabEntree[0].track = 1;
         objActif = 0;
-        objMove = moveObject;
+        objMove = MoveMode::Object;
         flagObjActif = true; // dragged
         tabEntree[0].x = 0.5f;
         noteSentPosition(1, 0, 0.5f, 0, 0);

@@ -127,7 +127,7 @@ TEST_F(MainDraw, TheActiveMoveModeIconIsUnderlined) {
     const unsigned icons[] = {234, 262, 291}; // mv1, mv2, mv3
     for (const std::int32_t mode : {0, 1, 2, 5}) {
         SCOPED_TRACE(mode);
-        objMove = mode;
+        objMove = static_cast<MoveMode>(mode);
         const sf::Image image = draw();
         for (std::int32_t i = 0; i < 3; ++i) {
             EXPECT_EQ(image.getPixel(icons[i], 27), i == mode ? mark : barColour);

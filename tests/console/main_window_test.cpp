@@ -103,9 +103,9 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
         {Tool::Trash, [] { return tabEntree.size() == 2 && objActif == noObject; }},
         {Tool::Trash2, [] { return tabEntree.size() == 1 && tabEntree[0].groupe == 1; }},
         {Tool::Trash3, [] { return tabEntree.empty(); }},
-        {Tool::Mv1, [] { return objMove == 0; }},
-        {Tool::Mv2, [] { return objMove == 1; }},
-        {Tool::Mv3, [] { return objMove == 2; }},
+        {Tool::Mv1, [] { return objMove == MoveMode::Object; }},
+        {Tool::Mv2, [] { return objMove == MoveMode::Group; }},
+        {Tool::Mv3, [] { return objMove == MoveMode::All; }},
         {Tool::Expansion, [] { return tabEntree[0].x == 0.51f; }},
         {Tool::Contraction, [] { return tabEntree[0].x == 0.49f; }},
         {Tool::RotY, [] { return tabEntree[0].z != 0.5f && tabEntree[0].y == 0.5f; }},
@@ -134,7 +134,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
                      ConsoleModelTest::object(2, 1, -0.5f, -0.5f, -0.5f),
                      ConsoleModelTest::object(3, 0, -0.5f, -0.5f, -0.5f)};
         objActif = 0;
-        objMove = 5;
+        objMove = static_cast<MoveMode>(5);
         flagFileMode = true;
         inpBarString = apptxt = "7";
         markSceneSaved(); // the open icon asks nothing
@@ -152,8 +152,9 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
                 prepare(width, 600);
                 if (t.tool == Tool::OpenFile) flagFileMode = true;
                 if (t.tool == Tool::Floppy) flagFileMode = false;
-                if (t.tool == Tool::Mv2 || t.tool == Tool::Mv3 || t.tool == Tool::Mv1) objMove = -1;
-                if (t.tool >= Tool::RotY && t.tool <= Tool::RotZ) objMove = 0;
+                if (t.tool == Tool::Mv2 || t.tool == Tool::Mv3 || t.tool == Tool::Mv1)
+                    objMove = static_cast<MoveMode>(-1);
+                if (t.tool >= Tool::RotY && t.tool <= Tool::RotZ) objMove = MoveMode::Object;
                 Capture out;
                 onClick(press(c[0], c[1], sf::Mouse::Middle));
                 EXPECT_TRUE(check());
@@ -168,7 +169,7 @@ TEST_F(MainWindow, EveryToolBarZoneRunsItsToolOnItsWholeRectangle) {
                 if (hitZone(toolBar, o[0], o[1])) continue; // a neighbour's zone
                 onClick(press(o[0], o[1], sf::Mouse::Middle));
                 EXPECT_EQ(tabEntree.size(), 3u);
-                EXPECT_EQ(objMove, 5);
+                EXPECT_EQ(objMove, static_cast<MoveMode>(5));
                 EXPECT_FALSE(flagTrackNumbers);
                 EXPECT_TRUE(prefSuivi);
                 EXPECT_EQ(currentStatus().text.rfind("Transport", 0), std::string::npos);
@@ -322,13 +323,13 @@ TEST_F(MainWindow, APressOnAnEmptySpotMovesTheActiveObjectButNeverUnderTheToolBa
 
 TEST_F(MainWindow, PerspectivePickIsTracedAndRecordsNoPointer) {
     tabEntree = {object(0, 0)};
-    oldPosX = 1;
-    oldPosY = 2;
+    dragFrom.x = 1;
+    dragFrom.y = 2;
     Capture out;
     onClick(press(perspX, perspY, sf::Mouse::Middle));
     EXPECT_EQ(out.lines().at(0), " objActif 3D 0");
-    EXPECT_EQ(oldPosX, 1);
-    EXPECT_EQ(oldPosY, 2);
+    EXPECT_EQ(dragFrom.x, 1);
+    EXPECT_EQ(dragFrom.y, 2);
 }
 
 // The three move modes, each step sent for every object it moves.
@@ -363,7 +364,7 @@ TEST_F(MainWindow, DragStepsFollowTheMoveModeClampAndSend) {
         SCOPED_TRACE(c.name);
         tabEntree = {object(0, 0), object(1, 0, 0.5f, 0, 0.9f), object(2, 1, 0, 0, 0.8f)};
         objActif = noObject;
-        objMove = c.mode;
+        objMove = static_cast<MoveMode>(c.mode);
         onClick(press(topX, topY)); // picks object 0 at the centre
         taken();
         ASSERT_EQ(objActif, 0);
@@ -375,7 +376,7 @@ TEST_F(MainWindow, DragStepsFollowTheMoveModeClampAndSend) {
         const auto sent = sentPositions(c.sent.size());
         for (size_t k = 0; k < sent.size(); ++k)
             EXPECT_EQ(sent[k], position(c.sent[k]));
-        EXPECT_EQ(oldPosX, static_cast<float>(c.toX));
+        EXPECT_EQ(dragFrom.x, static_cast<float>(c.toX));
         dispatchPrincipale(release(c.toX, c.toY));
         onMouseMove(moved(c.toX + 50, c.toY));
         EXPECT_TRUE(taken().empty()) << "a release ends the drag";
@@ -384,11 +385,11 @@ TEST_F(MainWindow, DragStepsFollowTheMoveModeClampAndSend) {
 
 TEST_F(MainWindow, AGroupDragScalesItsVerticalStepByTheViewHeightLessTwentySix) {
     tabEntree = {object(0, 0)};
-    objMove = 1;
+    objMove = MoveMode::Group;
     onClick(press(perspX, perspY)); // picks without recording the pointer
     tabEntree[0].x = tabEntree[0].y = 0;
-    oldPosX = 700;
-    oldPosY = 600;
+    dragFrom.x = 700;
+    dragFrom.y = 600;
     onMouseMove(moved(700, 700));
     EXPECT_FLOAT_EQ(tabEntree[0].y, static_cast<float>(100 * (2.0 / 402)));
 }
@@ -398,14 +399,14 @@ TEST_F(MainWindow, MovesOutsideEveryViewOrWithoutADragOnlyPrintTheTrace) {
     objActif = 0;
     for (bool dragging : {false, true}) {
         flagObjActif = dragging;
-        oldPosX = oldPosY = 5;
+        dragFrom.x = dragFrom.y = 5;
         Capture out;
         onMouseMove(moved(dragging ? 405 : 100, 100)); // dragging: on the divider strip
         EXPECT_EQ(out.lines(), (std::vector<std::string>{"Window Dessus mouse x: " +
                                                              std::to_string(dragging ? 405 : 100),
                                                          "mouse y: 100"}));
         EXPECT_EQ(position(0), sf::Vector3f(0, 0, 0));
-        EXPECT_EQ(oldPosX, 5);
+        EXPECT_EQ(dragFrom.x, 5);
     }
     EXPECT_TRUE(taken().empty());
 }
@@ -636,7 +637,7 @@ TEST_F(MainWindow, TransportIconsAndKeysSendTheirMessage) {
     }
     sf::Event ctrlS = key(sf::Keyboard::S);
     ctrlS.key.control = true;
-    onKeyPressed(ctrlS);
+    onKeyPressed(ctrlS.key);
     onClick(press(520, 15)); // the track field
     for (const auto k : {sf::Keyboard::Space, sf::Keyboard::S, sf::Keyboard::Home})
         onKeyPressed(key(k));
@@ -651,9 +652,9 @@ TEST_F(MainWindow, TheFollowIconAndKeyFSwitchFollowingOffAndOn) {
     ASSERT_TRUE(following);
     for (const sf::Event& e : presses) {
         if (e.type == sf::Event::KeyPressed)
-            onKeyPressed(e);
+            onKeyPressed(e.key);
         else
-            onClick(e);
+            onClick(e.mouseButton);
         following = !following;
         EXPECT_EQ(prefSuivi, following);
         EXPECT_NE(currentStatus().text.find(following ? "activé" : "désactivé"), std::string::npos);

@@ -1,12 +1,14 @@
 #include "console/objects.h"
 
+#include "console/main_window.h"
+
 #include "tests/support/console_fixture.h"
 
 using Objects = ConsoleModelTest;
 
 TEST_F(Objects, CreateAppendsTheDefaultObjectAndSendsItsCentre) {
     Capture out;
-    objetCreate();
+    createNextObject();
     ASSERT_EQ(tabEntree.size(), 1u);
     const entree& e = tabEntree[0];
     EXPECT_EQ(e.track, 0);
@@ -24,7 +26,7 @@ TEST_F(Objects, CreateNumbersTheTrackByListPositionAndUsesTheDefaultGroup) {
     tabEntree = {object(7, 0), object(9, 0)};
     defautGroupe = 5;
     Capture out;
-    objetCreate();
+    createNextObject();
     EXPECT_EQ(tabEntree.back().track, 2);
     EXPECT_EQ(tabEntree.back().groupe, 5);
     EXPECT_EQ(objActif, 2);
@@ -46,7 +48,7 @@ TEST_P(TrackField, ValidatingANewTrackCreatesItsObjectOrChangesNothing) {
     objActif = 0;
     inpBarString = c.typed;
     Capture out;
-    EXPECT_EQ(nSelectMixer(), c.accepted ? Selected::Created : Selected::NoTrack);
+    EXPECT_EQ(selectTypedTrack(), c.accepted ? Selected::Created : Selected::NoTrack);
     if (!c.accepted) {
         EXPECT_EQ(tabEntree.size(), 1u);
         EXPECT_EQ(objActif, 0);
@@ -75,7 +77,7 @@ TEST_F(Objects, ValidatingAKnownTrackSelectsTheFirstSuchObjectAndSendsNothing) {
     tabEntree = {object(1, 0), object(3, 0), object(3, 0)};
     objActif = 0;
     inpBarString = "03";
-    EXPECT_EQ(nSelectMixer(), Selected::Found);
+    EXPECT_EQ(selectTypedTrack(), Selected::Found);
     EXPECT_EQ(tabEntree.size(), 3u);
     EXPECT_EQ(objActif, 1);
     EXPECT_EQ(inpBarString, "3"); // the track, as a creation shows it

@@ -1,5 +1,7 @@
 #include "console/osc.h"
 
+#include "console/objects.h"
+
 #include "tests/support/console_fixture.h"
 
 #include <algorithm>

@@ -24,11 +24,11 @@ class SceneFile : public ConsoleModelTest {
     }
     SceneResult save(const std::string& name) {
         inpTextFileString = name;
-        return saveSpace();
+        return saveSpace(name);
     }
     SceneResult open(const std::string& name) {
         inpTextFileString = name;
-        return openSpace();
+        return openSpace(name);
     }
 
     TempDir dir;

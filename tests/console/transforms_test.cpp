@@ -123,7 +123,7 @@ TEST_F(Transforms, GroupRotationTurnsMembersAboutTheirOwnCentre) {
     // A alone in its group turns about itself: it does not move.
     tabEntree = {object(0, 0, 0.4f), object(1, 1)};
     objActif = 0;
-    objMove = 1;
+    objMove = MoveMode::Group;
     rotateY3D();
     EXPECT_EQ(tabEntree[0].x, 0.4f);
     EXPECT_EQ(tabEntree[0].z, 0);
@@ -145,7 +145,7 @@ TEST_F(Transforms, GroupRotationTurnsMembersAboutTheirOwnCentre) {
 TEST_F(Transforms, WholeSceneTurnsAboutItsMeanEvenWithoutActiveObject) {
     tabEntree = {object(0, 0, 0.2f, 0, 0.6f), object(1, 1, 0.2f, 0, 0.2f)};
     objActif = noObject;
-    objMove = 2;
+    objMove = MoveMode::All;
     pTheta = 90;
     rotateY3D();
     EXPECT_NEAR(tabEntree[0].z, 0.4f, 1e-6);
@@ -161,7 +161,7 @@ TEST_F(Transforms, RotationWithoutItsSetDoesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.active));
         tabEntree = {object(0, 0, 0.5f, 0.5f, 0.5f)};
-        objMove = c.mode;
+        objMove = static_cast<MoveMode>(c.mode);
         objActif = c.active;
         pTheta = 45;
         rotateX3D();
@@ -174,7 +174,7 @@ TEST_F(Transforms, RotationWithoutItsSetDoesNothing) {
     tabEntree.clear();
     objActif = 0;
     for (std::int32_t mode : {0, 1, 2}) {
-        objMove = mode;
+        objMove = static_cast<MoveMode>(mode);
         rotateY3D();
     }
     EXPECT_TRUE(tabEntree.empty());
