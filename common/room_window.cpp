@@ -2,7 +2,6 @@
 
 #include "common/camera3d.h"
 #include "common/startup.h"
-#include "common/tooltip.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "common/window_open.h"
@@ -33,8 +32,6 @@ const RoomImage roomImages[] = {
     {"sphereRot.png", &turnArrows, &turnArrowsSprite, turnArrowsAt},
     {"repere2d72.png", &panArrows, &panArrowsSprite, panArrowsAt},
 };
-
-TooltipTracker tips;
 
 // Every frame of the window in which the left button is down, wherever the
 // pointer is: the arrows check the focus themselves.
@@ -81,16 +78,12 @@ void dispatchRoom(const sf::Event& event, void (*close)()) {
     case sf::Event::MouseMoved:
         mouseMove3(event.mouseMove.x, event.mouseMove.y,
                    sf::Mouse::isButtonPressed(sf::Mouse::Left));
-        tips.moved({event.mouseMove.x, event.mouseMove.y}, TooltipTracker::Clock::now());
         break;
-    case sf::Event::MouseButtonPressed:
-    case sf::Event::KeyPressed:
-    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
 
-void drawRoom(const std::vector<Sphere>& spheres, sf::Text& tipStyle, void (*inRoom)()) {
+void drawRoom(const std::vector<Sphere>& spheres, void (*inRoom)()) {
     begin3DFrame(win3D);
     glColor4f(1, 1, 1, 1);
     drawSpheres(spheres);
@@ -98,18 +91,14 @@ void drawRoom(const std::vector<Sphere>& spheres, sf::Text& tipStyle, void (*inR
     if (inRoom) inRoom();
     win3D.draw(turnArrowsSprite);
     win3D.draw(panArrowsSprite);
-    if (const auto at = tips.restingAt(TooltipTracker::Clock::now()))
-        drawTooltip(win3D, tipStyle, roomTipAt(at->x, at->y), *at);
     pollHeldButton();
-    end3DFrame(win3D);
 }
 
 bool roomAnimating() {
     return sf::Mouse::isButtonPressed(sf::Mouse::Left) ||
-           sf::Mouse::isButtonPressed(sf::Mouse::Right) ||
-           tips.waiting(TooltipTracker::Clock::now());
+           sf::Mouse::isButtonPressed(sf::Mouse::Right);
 }
 
-const char* roomTipAt(int x, int y) {
+std::string roomTipAt(int x, int y) {
     return arrowTipAt(x, y);
 }

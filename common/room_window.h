@@ -7,7 +7,6 @@
 #include "common/shaded_spheres.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Event.hpp>
 #include <string>
 #include <vector>
@@ -32,13 +31,14 @@ void startRoomView();
 // the window, with what closing does in that program).
 void dispatchRoom(const sf::Event& event, void (*close)());
 
-// One frame: the spheres, the walls, `inRoom` (nullptr: nothing), the
-// overlays, the tip of the arrow the pointer rests on in `tipStyle`.
-void drawRoom(const std::vector<Sphere>& spheres, sf::Text& tipStyle, void (*inRoom)() = nullptr);
+// The frame's picture: the spheres, the walls, `inRoom` (nullptr: nothing),
+// the overlays; the loop's pass brackets it, adds the tip and shows it.
+void drawRoom(const std::vector<Sphere>& spheres, void (*inRoom)() = nullptr);
 
 // The view moves by itself while a button is held (the arrows turn the
-// camera; the console's held tools turn its scene), or a tip is due.
+// camera; the console's held tools turn its scene).
 bool roomAnimating();
 
-// The tip of the arrow at (x, y) in the window's pixels; empty elsewhere.
-const char* roomTipAt(int x, int y);
+// The tip of the arrow at (x, y) in the window's pixels; empty elsewhere:
+// the pass's tip lookup.
+std::string roomTipAt(int x, int y);

@@ -168,8 +168,6 @@ void setFrameClears(FrameClears clears) {
 }
 
 void begin3DFrame(sf::RenderWindow& window) {
-    window.setActive(true);
-    window.pushGLStates();
     // Nothing draws with the depth test (the library's saved states turn it
     // off), so the depth buffer is never read: clearing its four samples a
     // pixel cost a quarter of an empty frame.
@@ -189,10 +187,4 @@ void drawWalls(const sf::Texture& grid) {
     sf::Texture::bind(&grid);
     drawMur(viewScaleX, viewScaleY);
     sf::Texture::bind(nullptr);
-}
-
-void end3DFrame(sf::RenderWindow& window) {
-    window.display();
-    window.popGLStates();
-    window.setActive(false);
 }

@@ -36,11 +36,10 @@ void drawSpheres(const std::vector<Sphere>& spheres);
 // of the image that Sphere::image i names. Kept by reference.
 void setSphereImages(const sf::Texture& atlas, const std::vector<sf::IntRect>& images);
 
-// Frame bracket of the room window. begin: context current, library states
-// saved, the clear, camera, current colour and fill style. end: shown, states
-// restored, context released.
+// The start of the room window's picture, inside the pass's frame (context
+// current, library states saved): the clear, camera, current colour and fill
+// style.
 void begin3DFrame(sf::RenderWindow& window);
-void end3DFrame(sf::RenderWindow& window);
 // Walls with the grid texture bound around them.
 void drawWalls(const sf::Texture& grid);
 

@@ -52,7 +52,6 @@ bool tipPending(const WindowEntry& entry) {
 }
 
 void drawWindow(const WindowEntry& entry, sf::Text& tipStyle) {
-    if (entry.showsItself) return entry.draw();
     sf::RenderWindow& window = *entry.window;
     window.setActive(true);
     window.pushGLStates();

@@ -24,9 +24,6 @@ struct WindowEntry {
     // Typed characters with Ctrl held are commands, not text: they never
     // reach the window.
     bool swallowsControlKeys = false;
-    // The window's draw brackets and shows its frame itself: the pass adds
-    // nothing to it (windows not yet on the pass's frame).
-    bool showsItself = false;
 };
 
 // One event of a window, as the pass hands it over: Ctrl followed (a typed

@@ -1,10 +1,3 @@
 #include "console/globals.h"
 
-#include "console/history.h"
-
 ConsoleModel consoleModel;
-
-void resetConsoleModel() {
-    consoleModel = ConsoleModel{};
-    clearSceneHistory();
-}

@@ -117,6 +117,5 @@ inline std::string& apptxt = consoleModel.entry.apptxt;
 inline TextField& inpIndex = consoleModel.entry.inpIndex;
 inline bool& flagInpCurseur = consoleModel.entry.flagInpCurseur;
 
-// Restores every model global to its start-up value and empties the undo
-// history (tests use it): console/globals.cpp.
-void resetConsoleModel();
+// A reset of the model and its history together is console/history.h's
+// resetConsoleModel: the history snapshots the model.

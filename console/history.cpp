@@ -109,3 +109,8 @@ std::size_t sceneUndoCount() {
 std::size_t sceneRedoCount() {
     return steps.redoCount();
 }
+
+void resetConsoleModel() {
+    consoleModel = ConsoleModel{};
+    clearSceneHistory();
+}

@@ -49,5 +49,10 @@ bool sceneUnsaved();
 
 // Forgets every step and takes the empty scene as the saved one.
 void clearSceneHistory();
+
+// Every model global back to its start-up value and the history emptied
+// (tests use it). Here rather than beside the model, which needs nothing
+// that snapshots it.
+void resetConsoleModel();
 std::size_t sceneUndoCount();
 std::size_t sceneRedoCount();

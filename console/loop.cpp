@@ -25,12 +25,9 @@
 #include <array>
 #include <iostream>
 
-// Events are taken in this order. The main window and the 3D window still
-// draw their tips and follow Ctrl themselves.
+// Events are taken in this order.
 const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
-    {ConsoleWindow::Main,
-     {&winPrincipale, dispatchPrincipale, mainDraw, mainAnimating, nullptr, false, true},
-     nullptr},
+    {ConsoleWindow::Main, mainEntry, nullptr},
     {ConsoleWindow::Input,
      {&winInput, dispatchInput, inputDraw, inputAnimating, inputTipAt, true},
      openInput},
@@ -40,9 +37,7 @@ const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
     {ConsoleWindow::SelectGrp,
      {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, nullptr, paletteTip},
      openSelectGrp},
-    {ConsoleWindow::View3D,
-     {&win3D, dispatch3D, draw3D, window3DAnimating, nullptr, false, true},
-     create3DWindow},
+    {ConsoleWindow::View3D, view3DEntry, create3DWindow},
     {ConsoleWindow::Param,
      {&winParam, dispatchParam, paramDraw, paramAnimating, paramTipAt, true},
      openParam},

@@ -3,7 +3,6 @@
 #include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
-#include "common/tooltip.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/daw_bar.h"
@@ -14,6 +13,7 @@
 #include "console/history.h"
 #include "console/main_draw.h"
 #include "console/markers.h"
+#include "console/object_count.h"
 #include "console/object_moves.h"
 #include "console/objects.h"
 #include "console/text_entry.h"
@@ -32,11 +32,6 @@ sf::Vector2f dragFrom;
 
 namespace {
 constexpr float expansionStep = 0.01f, expansionRepeatStep = 0.001f;
-TooltipTracker tips;
-using TipClock = TooltipTracker::Clock;
-
-ControlKeys controlKeys; // Ctrl as the main window's key events show it
-
 void showTrack(std::int32_t i) {
     inpBarString = std::to_string(tabEntree[static_cast<size_t>(i)].track);
 }
@@ -64,10 +59,6 @@ void pickPerspective(std::int32_t i) {
     makeActive(i);
     flagObjActif = true;
     std::cout << " objActif 3D " << i << std::endl;
-}
-
-std::string objectsText(std::size_t n) {
-    return std::to_string(n) + (n > 1 ? " objets" : " objet");
 }
 
 void setMoveMode(MoveMode mode) {
@@ -169,33 +160,30 @@ void runTool(Tool tool, bool repeat) {
     }
 }
 
-void tooltipDraw(sf::RenderTarget& target) {
-    if (flagObjActif) return; // no tip over a drag
-    const auto at = tips.restingAt(TipClock::now());
-    if (!at) return;
-    drawTooltip(target, tipText, mainTipAt(at->x, at->y), *at);
-}
-
 } // namespace
 
 void mainDraw() {
-    drawFrame(winPrincipale, backgroundColour, [] {
-        mainContentDraw(winPrincipale);
-        mainStatusDraw(winPrincipale);
-        tooltipDraw(winPrincipale);
-    });
+    drawWindow(mainEntry, tipText);
+}
+
+void mainPicture() {
+    winPrincipale.clear(backgroundColour);
+    mainContentDraw(winPrincipale);
+    mainStatusDraw(winPrincipale);
     if (sf::Mouse::isButtonPressed(sf::Mouse::Right)) onButtonPressedOutils();
 }
 
+std::string mainTip(int x, int y) {
+    return flagObjActif ? std::string() : mainTipAt(x, y); // no tip over a drag
+}
+
 bool mainAnimating() {
-    const auto now = TipClock::now();
-    return sf::Mouse::isButtonPressed(sf::Mouse::Right) || statusFading(now) || tips.waiting(now) ||
-           dawFollowMoved() || dawBarChanged() ||
+    return sf::Mouse::isButtonPressed(sf::Mouse::Right) ||
+           statusFading(std::chrono::steady_clock::now()) || dawFollowMoved() || dawBarChanged() ||
            (inpIndex == TextField::TrackBar && inpCurseurChanging());
 }
 
 void dispatchPrincipale(const sf::Event& event) {
-    if (controlKeys.swallows(event)) return;
     switch (event.type) {
     case sf::Event::Closed: askBeforeClosing(); break;
     case sf::Event::Resized: onEventResized(event.size); break;
@@ -205,7 +193,6 @@ void dispatchPrincipale(const sf::Event& event) {
     case sf::Event::MouseButtonPressed: onClick(event.mouseButton); break;
     case sf::Event::MouseButtonReleased: onButtonReleased(); break;
     case sf::Event::MouseMoved: onMouseMove(event.mouseMove); break;
-    case sf::Event::MouseLeft: tips.hide(); break;
     default: break;
     }
 }
@@ -224,7 +211,6 @@ void createNextObject() {
 
 void onClick(const sf::Event::MouseButtonEvent& press) {
     printClickTrace(press);
-    tips.hide();
     const int x = press.x, y = press.y;
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     const bool right = press.button == sf::Mouse::Right;
@@ -262,7 +248,6 @@ void onMouseMove(const sf::Event::MouseMoveEvent& move) {
     const int x = move.x, y = move.y;
     std::cout << "Window Dessus mouse x: " << x << std::endl;
     std::cout << "mouse y: " << y << std::endl;
-    tips.moved({x, y}, TipClock::now());
     if (!flagObjActif || !activeObject()) return;
     const auto view = dragView(x, y);
     if (!view) return;
@@ -286,7 +271,6 @@ void onButtonPressedOutilsAt(int x, int y) {
 void onKeyPressed(const sf::Event::KeyEvent& pressed) {
     const sf::Keyboard::Key key = pressed.code;
     std::cout << "event.key.code " << key << std::endl;
-    tips.hide();
     if (const auto h = historyKey(pressed)) {
         const bool undo = *h == HistoryKey::Undo;
         const bool restored = undo ? undoScene() : redoScene();
@@ -311,7 +295,6 @@ void onKeyPressed(const sf::Event::KeyEvent& pressed) {
 }
 
 void mouseWheel(const sf::Event::MouseWheelScrollEvent& w) {
-    tips.hide();
     if (w.wheel != sf::Mouse::VerticalWheel) return;
     if (pressView(w.x, w.y) != View::Perspective) return;
     continueRun(RunKind::Wheel, objActif);

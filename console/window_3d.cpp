@@ -67,9 +67,13 @@ void dispatch3D(const sf::Event& event) {
     dispatchRoom(event, close3D);
 }
 
-void draw3D() {
+void draw3DPicture() {
     collectSpheres();
-    drawRoom(spheres, tipText, drawMarkerCube);
+    drawRoom(spheres, drawMarkerCube);
+}
+
+void draw3D() {
+    drawWindow(view3DEntry, tipText);
 }
 
 bool window3DAnimating() {

@@ -118,7 +118,6 @@ inline bool activePlane() {
     return planActif != noPlane;
 }
 
-// Every model global back to its start-up value.
+// Every model global back to its start-up value. editor/history.h's
+// resetEditorModel empties the history and the status line too.
 void restoreStartValues();
-// The same, with the undo history and the status line emptied (tests use it).
-void resetEditorModel();

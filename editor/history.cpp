@@ -85,8 +85,6 @@ void clearLayoutHistory() {
     saved = {};
 }
 
-// Here rather than beside the model, so that the model needs nothing that
-// snapshots it.
 void resetEditorModel() {
     restoreStartValues();
     clearLayoutHistory();

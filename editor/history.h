@@ -45,5 +45,10 @@ void markLayoutSaved();
 bool layoutUnsaved();
 
 void clearLayoutHistory(); // the saved layout becomes the empty one too
+
+// Every model global back to its start-up value, the history and the status
+// line emptied (tests use it). Here rather than beside the model, which needs
+// nothing that snapshots it.
+void resetEditorModel();
 std::size_t layoutUndoCount();
 std::size_t layoutRedoCount();

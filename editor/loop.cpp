@@ -25,15 +25,12 @@ bool createNeedsFrame() {
 
 } // namespace
 
-// Events and frames in this order. The 3D window still brackets and shows
-// its frame itself: its arrows' tips wait for it.
+// Events and frames in this order.
 const std::array<EditorWindowEntry, editorWindowCount> editorWindows{{
     {EditorWindow::Create,
      {&winCreate, dispatchCreate, createDraw, createNeedsFrame, createTip, true},
      nullptr},
-    {EditorWindow::View3D,
-     {&win3D, dispatch3D, draw3D, roomAnimating, nullptr, false, true},
-     openView3D},
+    {EditorWindow::View3D, view3DEntry, openView3D},
     {EditorWindow::Question, {&winQuestion, dispatchQuestion, questionWindowDraw}, openQuestion},
 }};
 

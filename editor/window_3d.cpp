@@ -54,7 +54,11 @@ bool speakerShown3D(const nSpeaker& s) {
     return planActif != noPlane && s.z == planActif;
 }
 
-void draw3D() {
+void draw3DPicture() {
     collectSpheres();
-    drawRoom(spheres, txtTip);
+    drawRoom(spheres);
+}
+
+void draw3D() {
+    drawWindow(view3DEntry, txtTip);
 }

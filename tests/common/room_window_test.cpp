@@ -42,22 +42,10 @@ TEST(RoomWindow, EachArrowHasItsTip) {
         EXPECT_EQ(roomTipAt(c.x, c.y), c.tip) << c.x << "," << c.y;
 }
 
-// A move starts a tip's wait, which needs frames; a press, a key or the
-// pointer leaving ends it. Closing is the program's.
-TEST(RoomWindow, APendingTipAnimatesUntilAPressKeyOrLeave) {
+// Closing is the program's: the room window calls what it is handed.
+TEST(RoomWindow, ClosingIsTheProgramsOwn) {
     Capture out;
-    sf::Event ends[3];
-    ends[0].type = sf::Event::MouseButtonPressed;
-    ends[0].mouseButton = {sf::Mouse::Left, 53, 640};
-    ends[1].type = sf::Event::KeyPressed;
-    ends[1].key = {sf::Keyboard::Up, false, false, false, false};
-    ends[2].type = sf::Event::MouseLeft;
-    for (const sf::Event& end : ends) {
-        dispatchRoom(moved(53, 640), noClose);
-        EXPECT_TRUE(roomAnimating());
-        dispatchRoom(end, noClose);
-        EXPECT_FALSE(roomAnimating()) << end.type;
-    }
+    dispatchRoom(moved(53, 640), noClose);
     static int closes = 0;
     sf::Event closed;
     closed.type = sf::Event::Closed;

@@ -121,13 +121,6 @@ TEST(WindowPass, ADueTipIsDrawnOverTheFrameBeforeItShows) {
     std::this_thread::sleep_for(tooltipDelay);
     drawWindow(entry, style);
     EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), tipBox);
-
-    // A window that shows itself gets nothing added.
-    const WindowEntry itself{
-        &window, record, [] { drawFrame(*painted, sf::Color::Black, paint); }, nullptr, everywhere,
-        false,   true};
-    drawWindow(itself, style);
-    EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), pictureColour);
     window.close();
 }
 

@@ -1,6 +1,7 @@
 #include "console/companion.h"
 
 #include "console/globals.h"
+#include "console/history.h"
 #include "tests/support/capture.h"
 #include "testsupport/temp_dir.h"
 

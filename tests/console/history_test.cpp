@@ -259,13 +259,13 @@ TEST_F(SceneHistory, CharactersTypedWithCtrlHeldReachNoTextField) {
     // Main window's track field.
     inpIndex = TextField::TrackBar;
     apptxt = "12";
-    dispatchPrincipale(key(sf::Keyboard::LControl));
-    dispatchPrincipale(ctrlKey(sf::Keyboard::Y));
-    dispatchPrincipale(typed(25));
+    deliverTo(ConsoleWindow::Main, key(sf::Keyboard::LControl));
+    deliverTo(ConsoleWindow::Main, ctrlKey(sf::Keyboard::Y));
+    deliverTo(ConsoleWindow::Main, typed(25));
     EXPECT_EQ(apptxt, "12");
-    dispatchPrincipale(releaseCtrl);
-    dispatchPrincipale(key(sf::Keyboard::Num4));
-    dispatchPrincipale(typed('4'));
+    deliverTo(ConsoleWindow::Main, releaseCtrl);
+    deliverTo(ConsoleWindow::Main, key(sf::Keyboard::Num4));
+    deliverTo(ConsoleWindow::Main, typed('4'));
     EXPECT_EQ(apptxt, "124");
     // The input window's track.
     deliverTo(ConsoleWindow::Input, press(90, 15)); // the track field

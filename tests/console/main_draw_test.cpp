@@ -2,6 +2,7 @@
 #include "console/daw_following.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"

@@ -1,4 +1,5 @@
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/view_mapping.h"
 
 #include <cmath>

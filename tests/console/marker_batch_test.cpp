@@ -1,5 +1,6 @@
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/main_window.h"
 #include "console/marker_atlas.h"
 #include "console/view_mapping.h"

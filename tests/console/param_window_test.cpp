@@ -1,3 +1,4 @@
+#include "console/history.h"
 #include "console/param_window.h"
 
 #include "common/status_line.h"

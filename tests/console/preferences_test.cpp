@@ -1,3 +1,4 @@
+#include "console/history.h"
 #include "console/preferences.h"
 
 #include "tests/support/capture.h"

@@ -7,6 +7,7 @@
 #include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/window_3d.h"
 #include "tests/support/scene_objects.h"
 #include "tests/support/sphere_pictures.h"

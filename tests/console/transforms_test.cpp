@@ -1,3 +1,4 @@
+#include "console/history.h"
 #include "console/transforms.h"
 
 #include "tests/support/console_fixture.h"

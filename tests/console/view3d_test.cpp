@@ -2,6 +2,7 @@
 #include "common/view3d.h"
 #include "console/drawables.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/window_3d.h"
 #include "tests/support/capture.h"
 #include "tests/support/room_projection.h"

@@ -3,6 +3,7 @@
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/input_window.h"
 #include "console/param_window.h"
 #include "console/select_grp_window.h"

@@ -2,6 +2,7 @@
 // The editor model at its start values, its home a fresh temporary directory.
 
 #include "editor/globals.h"
+#include "editor/history.h"
 #include "editor/window_set.h"
 #include "tests/support/capture.h"
 #include "testsupport/temp_dir.h"

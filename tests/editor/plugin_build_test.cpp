@@ -1,3 +1,4 @@
+#include "editor/history.h"
 #include "editor/plugin_build.h"
 
 #include "editor/globals.h"

@@ -3,6 +3,7 @@
 #include "editor/drawables.h"
 #include "editor/globals.h"
 #include "editor/layout_file.h"
+#include "editor/loop.h"
 #include "editor/window_3d.h"
 #include "editor/window_set.h"
 #include "tests/editor/editor_home.h"
@@ -146,14 +147,11 @@ TEST_F(Editor3D, ItsArrowsHaveTipsThatTheLoopWaitsFor) {
     sf::Event event;
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {53, 640};
-    dispatch3D(event);
-    const auto& entry =
-        std::find_if(editorWindows.begin(), editorWindows.end(), [](const EditorWindowEntry& e) {
-            return e.id == EditorWindow::View3D;
-        })->pass;
-    EXPECT_TRUE(entry.animating());
-    EXPECT_STREQ(roomTipAt(53, 640), "Regarder de plus haut (bouton maintenu)");
+    deliverTo(EditorWindow::View3D, event);
+    const WindowEntry& entry = entryOf(editorWindows, EditorWindow::View3D).pass;
+    EXPECT_TRUE(tipPending(entry));
+    EXPECT_EQ(entry.tipAt(53, 640), "Regarder de plus haut (bouton maintenu)");
     event.type = sf::Event::MouseLeft;
-    dispatch3D(event);
-    EXPECT_FALSE(entry.animating());
+    deliverTo(EditorWindow::View3D, event);
+    EXPECT_FALSE(tipPending(entry));
 }

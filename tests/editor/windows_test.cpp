@@ -2,6 +2,7 @@
 #include "common/ui.h"
 #include "editor/drawables.h"
 #include "editor/globals.h"
+#include "editor/history.h"
 #include "editor/window_set.h"
 #include "tests/support/window_names.h"
 

@@ -4,6 +4,7 @@
 #include "common/status_line.h"
 #include "console/ask_window.h"
 #include "console/globals.h"
+#include "console/history.h"
 #include "console/osc.h"
 #include "tests/support/capture.h"
 #include "tests/support/osc_receiver.h"
