@@ -1,8 +1,9 @@
 #include "common/camera3d.h"
 
+#include "common/traces.h"
+
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <limits>
 
 float azimuth = startAzimuth;
@@ -58,11 +59,6 @@ const ArrowZone arrowZones[] = {
     {pan, 30, 40, 52, 74, &panY, -offsetStep, -noLimit, "Descendre la pièce (bouton maintenu)"},
 };
 
-void tracePosition(const char* label, int x, int y) {
-    std::cout << label << x << std::endl;
-    std::cout << "mouse y: " << y << std::endl;
-}
-
 } // namespace
 
 void updateCameraTerms() {
@@ -79,7 +75,7 @@ void resetCamera() {
 }
 
 void mouseMove3(int x, int y, bool leftDown) {
-    tracePosition("Window 3D mouse x: ", x, y);
+    trace3DPointer(x, y);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (leftDown) {
         // An unchanged x counts as a move to the right.
@@ -102,7 +98,7 @@ const char* arrowTipAt(int x, int y) {
 
 void buttonPressed3(int x, int y, bool focused) {
     if (!focused) return;
-    tracePosition("buttonPressed 3D mouse x: ", x, y);
+    trace3DPress(x, y);
     const float fx = static_cast<float>(x), fy = static_cast<float>(y);
     for (const ArrowZone& zone : arrowZones)
         if (zone.contains(fx, fy)) *zone.value = stepToward(*zone.value, zone.step, zone.limit);

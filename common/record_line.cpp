@@ -1,8 +1,7 @@
 #include "common/record_line.h"
 
 #include "common/numbers.h"
-
-#include <iostream>
+#include "common/traces.h"
 
 namespace {
 
@@ -23,5 +22,5 @@ std::optional<RecordLine> recordOf(const std::vector<std::string_view>& fields) 
 
 void traceFields(const std::vector<std::string_view>& fields) {
     for (const std::string_view field : fields)
-        std::cout << field << std::endl;
+        traceField(field);
 }

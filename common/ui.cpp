@@ -1,12 +1,10 @@
 #include "common/ui.h"
 
-#include <iostream>
+#include "common/traces.h"
 
 void printClickTrace(const sf::Event::MouseButtonEvent& press) {
     if (press.button != sf::Mouse::Left) return;
-    std::cout << " Palette the left button was pressed" << std::endl;
-    std::cout << "mouse x: " << press.x << std::endl;
-    std::cout << "mouse y: " << press.y << std::endl;
+    traceLeftPress(press.x, press.y);
 }
 
 void styleText(sf::Text& text, const sf::Font& font, sf::Color colour) {

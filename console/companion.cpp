@@ -1,9 +1,9 @@
 #include "console/companion.h"
 
 #include "common/spawn.h"
+#include "common/traces.h"
 #include "console/globals.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,7 @@ void reapCompanions() {
 
 bool startEditor() {
     const std::string editor = defPrograms + "/quenlay";
-    std::cout << " dest: " << editor << " " << defInstall << " " << home << std::endl;
+    traceEditorStart(editor, defInstall, home);
     return start(editor, {defInstall, home});
 }
 

@@ -1,12 +1,12 @@
 #include "console/daw_following.h"
 
+#include "common/traces.h"
 #include "console/daw_follow.h"
 #include "console/globals.h"
 #include "console/transport.h"
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -192,11 +192,9 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
     }
     for (const auto& [track, object] : moved) {
         const entree& e = tabEntree[static_cast<std::size_t>(object)];
-        std::cout << " suivi piste " << track << " x " << e.x << " y " << e.y << " z " << e.z
-                  << '\n';
+        traceFollowedObject(track, e.x, e.y, e.z);
     }
-    if (!moved.empty())
-        std::cout.flush(); // once a pass: 64 playing tracks are 3,000 lines a second
+    if (!moved.empty()) flushFollowedObjects();
     f.moved = pass.moved = !moved.empty();
     if (f.moved) f.lastMoved = now;
     noteShown();

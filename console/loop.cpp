@@ -3,6 +3,7 @@
 #include "common/heap.h"
 #include "common/room_window.h"
 #include "common/status_line.h"
+#include "common/traces.h"
 #include "common/ui.h"
 #include "common/window_open.h"
 #include "common/window_pass.h"
@@ -23,7 +24,6 @@
 #include "console/window_set.h"
 
 #include <array>
-#include <iostream>
 
 // Events are taken in this order.
 const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
@@ -64,7 +64,7 @@ bool orviloPass() {
     const FollowPass followed =
         pollDawFollowing(prefSuivi, prefServeurW.empty() ? prefServeur : prefServeurW, prefPortW);
     if (!followed.news.empty()) {
-        std::cout << followed.news << std::endl;
+        traceDawNews(followed.news);
         showStatus(followed.news);
     }
     pacer.pollOften(prefSuivi && dawMayMoveSoon());

@@ -3,6 +3,7 @@
 #include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
+#include "common/traces.h"
 #include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/daw_bar.h"
@@ -25,7 +26,6 @@
 
 #include <SFML/Window/Mouse.hpp>
 #include <chrono>
-#include <iostream>
 #include <string>
 
 sf::Vector2f dragFrom;
@@ -58,7 +58,7 @@ void pick(std::int32_t i, float fx, float fy, bool right) {
 void pickPerspective(std::int32_t i) {
     makeActive(i);
     flagObjActif = true;
-    std::cout << " objActif 3D " << i << std::endl;
+    tracePerspectivePick(i);
 }
 
 void setMoveMode(MoveMode mode) {
@@ -145,7 +145,7 @@ void runTool(Tool tool, bool repeat) {
         break;
     case Tool::Validate: validateTrack(); break;
     case Tool::SpaceNew:
-        std::cout << " newSurface" << std::endl;
+        traceEditorAsked();
         if (startEditor()) showStatus("L'éditeur d'enceintes démarre");
         break;
     case Tool::View3D: open3D(); break;
@@ -246,8 +246,7 @@ void onButtonReleased() {
 
 void onMouseMove(const sf::Event::MouseMoveEvent& move) {
     const int x = move.x, y = move.y;
-    std::cout << "Window Dessus mouse x: " << x << std::endl;
-    std::cout << "mouse y: " << y << std::endl;
+    traceMainPointer(x, y);
     if (!flagObjActif || !activeObject()) return;
     const auto view = dragView(x, y);
     if (!view) return;
@@ -270,7 +269,7 @@ void onButtonPressedOutilsAt(int x, int y) {
 
 void onKeyPressed(const sf::Event::KeyEvent& pressed) {
     const sf::Keyboard::Key key = pressed.code;
-    std::cout << "event.key.code " << key << std::endl;
+    traceMainKey(key);
     if (const auto h = historyKey(pressed)) {
         const bool undo = *h == HistoryKey::Undo;
         const bool restored = undo ? undoScene() : redoScene();
@@ -319,6 +318,5 @@ void onEventResized(const sf::Event::SizeEvent& size) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(hw);
     winPrincipale.setView(sf::View(sf::FloatRect(0, 0, fw, fh)));
     layOutMainWindow(w, hw);
-    std::cout << " scaleWidth: " << scaleWidth << " scaleHeight: " << scaleHeight << std::endl;
-    std::cout << " e.size.width: " << w << " e.size.height: " << hw << std::endl;
+    traceMainResized(scaleWidth, scaleHeight, w, hw);
 }

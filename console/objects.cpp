@@ -1,9 +1,9 @@
 #include "console/objects.h"
 
+#include "common/traces.h"
 #include "console/globals.h"
 #include "console/osc.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -56,7 +56,7 @@ void objetCreate(std::int32_t track) {
     tabEntree.push_back(newObject(track));
     objActif = static_cast<std::int32_t>(tabEntree.size() - 1);
     sendObjectPosition(objActif);
-    std::cout << " objetCreate " << tabEntree.size() << std::endl;
+    traceObjectCreated(tabEntree.size());
 }
 
 Selected nSelectMixer(std::int32_t track) {

@@ -1,5 +1,6 @@
 #include "console/osc.h"
 
+#include "common/traces.h"
 #include "console/globals.h"
 
 #include "common/preferences_line.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -293,34 +293,6 @@ void sendMessage(const Message& m) {
                            " ; vérifiez Serveur et Port dans les préférences");
 }
 
-// Appends v as a stream prints a float by default (six significant digits).
-void appendNumber(std::string& line, float v) {
-    constexpr int significant = 6;
-    char digits[32]; // "-1.23457e+38" and the like
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, v, std::chars_format::general, significant)
-            .ptr;
-    line.append(digits, end);
-}
-
-// The trace of every send. Formatted here rather than by the stream: at every
-// drag event, the stream's number formatting cost more than the sends.
-void tracePosition(std::int32_t track, float x, float y, float z) {
-    const std::string number = std::to_string(track);
-    constexpr std::size_t longestLine = 96;
-    std::string line;
-    line.reserve(longestLine);
-    line.append(" dtrack ").append(number).append(" in ").append(number).append(" x ");
-    appendNumber(line, x);
-    line.append(" y ");
-    appendNumber(line, y);
-    line.append(" z ");
-    appendNumber(line, z);
-    line.push_back('\n');
-    std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
-    std::cout.flush();
-}
-
 } // namespace
 
 unsigned oscLookupCount() {
@@ -398,7 +370,7 @@ void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, f
         sendOne(track, 1, 2, y);
         sendOne(track, 1, 3, z);
     }
-    tracePosition(track, x, y, z);
+    traceSentPosition(track, x, y, z);
     if (positionSent) positionSent(track, object, x, y, z);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/status_line.h"
 #include "common/tooltip.h"
+#include "common/traces.h"
 #include "common/window_open.h"
 #include "console/drawables.h"
 #include "console/globals.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iostream>
 
 namespace {
 const sf::Vector2f markerArdour(56, 59);
@@ -126,8 +126,7 @@ void newParamText(const sf::Event::TextEvent& text) {
 }
 
 void onMouseMoveParam(const sf::Event::MouseMoveEvent& move) {
-    std::cout << "Window Param mouse x: " << move.x << std::endl;
-    std::cout << "mouse y: " << move.y << std::endl;
+    traceParamPointer(move.x, move.y);
 }
 
 bool paramAnimating() {

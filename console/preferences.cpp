@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/preferences_line.h"
 #include "common/startup.h"
+#include "common/traces.h"
 #include "console/globals.h"
 
 #include <cstdlib>
@@ -104,6 +105,6 @@ SaveOutcome validerParam() {
     const std::string file = paths().write;
     SaveOutcome outcome = saveMakingFolders(keptFolder(file), file, text.str());
     if (!outcome.written) errorPreferences();
-    std::cout << "write préférences: " << file << std::endl;
+    tracePreferencesWritten(file);
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/record_line.h"
 #include "common/text_file.h"
+#include "common/traces.h"
 #include "console/globals.h"
 #include "console/history.h"
 #include "console/objects.h"
@@ -56,9 +57,9 @@ bool savingOverAnotherScene(const std::string& name) {
 }
 
 SceneResult saveSpace(const std::string& name) {
-    std::cout << " save space " << name << std::endl;
+    traceSceneSave(name);
     const std::string path = scenePath(name);
-    std::cout << "file :" << path << std::endl;
+    traceFilePath(path);
     if (name.empty()) return {SceneOutcome::NoName};
     // A Return or a Tab typed elsewhere must never become part of a file name.
     if (!controlFree(name)) {
@@ -80,9 +81,9 @@ SceneResult saveSpace(const std::string& name) {
 }
 
 SceneResult openSpace(const std::string& name) {
-    std::cout << " open space " << name << std::endl;
+    traceSceneOpen(name);
     const std::string path = scenePath(name);
-    std::cout << "file :" << path << std::endl;
+    traceFilePath(path);
     if (name.empty()) return {SceneOutcome::NoName};
     const auto content = readWholeFile(path);
     if (!content) {
@@ -95,7 +96,7 @@ SceneResult openSpace(const std::string& name) {
     std::string line;
     long skipped = 0;
     for (long number = 1; std::getline(lines, line); ++number) {
-        std::cout << "ligne :" << line << std::endl;
+        traceFileLine(line);
         const std::vector<std::string_view> fields = splitCommaFields(line);
         traceFields(fields);
         if (const auto e = objectOf(fields)) {

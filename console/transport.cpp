@@ -1,12 +1,12 @@
 #include "console/transport.h"
 
 #include "common/status_line.h"
+#include "common/traces.h"
 #include "console/globals.h"
 #include "console/osc.h"
 
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <lo/lo.h>
 #include <memory>
 #include <type_traits>
@@ -53,7 +53,7 @@ bool sendTransport(TransportCommand command) {
                        StatusKind::Refused);
         return false;
     }
-    std::cout << " transport " << path << std::endl;
+    traceTransport(path);
     return true;
 }
 

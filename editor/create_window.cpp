@@ -3,6 +3,7 @@
 #include "common/control_keys.h"
 #include "common/numbers.h"
 #include "common/status_line.h"
+#include "common/traces.h"
 #include "common/ui.h"
 #include "editor/coordinates.h"
 #include "editor/drawables.h"
@@ -14,7 +15,6 @@
 #include "editor/speaker_table.h"
 #include "editor/window_set.h"
 
-#include <iostream>
 #include <string>
 
 namespace {
@@ -134,7 +134,7 @@ void choosePlane(int x, int y) {
     coordYString = fixed3(newPlan[static_cast<std::size_t>(j)]);
     planActif = newPlan[static_cast<std::size_t>(j)];
     keepSelectionOnPlane();
-    std::cout << "coordYtxt " << coordYString << std::endl;
+    traceActivePlane(coordYString);
 }
 
 void pressOnPlan(int x, int y) {
@@ -142,7 +142,7 @@ void pressOnPlan(int x, int y) {
     if (hit >= 0) {
         flagObjActif = true;
         curSelect = dragRow = hit;
-        std::cout << "curselect " << hit << std::endl;
+        traceSpeakerPicked(hit);
         return;
     }
     flagCurseurV = false;
@@ -203,11 +203,11 @@ void act(CreateAction action, const sf::Event::MouseButtonEvent& press) {
     case CreateAction::Speaker: pressOnPlan(press.x, press.y); break;
     case CreateAction::CellS:
         chooseCell(Typing::Output, press.y);
-        std::cout << "s " << tabId << std::endl;
+        traceOutputCell(tabId);
         break;
     case CreateAction::CellC:
         chooseCell(Typing::Channel, press.y);
-        std::cout << "c " << std::endl;
+        traceChannelCell();
         break;
     case CreateAction::CellX: chooseCell(Typing::CellX, press.y); break;
     case CreateAction::CellY: chooseCell(Typing::CellY, press.y); break;
@@ -339,7 +339,7 @@ void editTyped(sf::Uint32 c) {
         if (!apptxt.empty()) apptxt.pop_back();
     } else if (c == colon) {
         if (!apptxt.empty()) apptxt.pop_back();
-        std::cout << " key " << colon << std::endl;
+        traceColonDropped(colon);
     } else if (typingCoordinate(tabType)) {
         if (numberCharacter(c) && apptxt.size() < longestTypedNumber)
             apptxt.push_back(static_cast<char>(c));
@@ -423,8 +423,7 @@ void onButtonReleased() {
 
 void onMouseMove(const sf::Event::MouseMoveEvent& move) {
     const int x = move.x, y = move.y;
-    std::cout << "Window Dessus mouse x: " << x << std::endl;
-    std::cout << "mouse y: " << y << std::endl;
+    traceEditorPointerAsWindowDessus(x, y);
     if (flagCurseurV) dragCursor(x, y);
     dragSpeaker(x, y);
     dragSlider(x, y);
@@ -462,7 +461,7 @@ void keyAction(const sf::Event::KeyEvent& key) {
 } // namespace
 
 void onKeyPressed(const sf::Event::KeyEvent& key) {
-    std::cout << "key " << static_cast<int>(key.code) << std::endl;
+    traceEditorKey(key.code);
     shiftHeld = key.shift || key.code == sf::Keyboard::LShift || key.code == sf::Keyboard::RShift;
     keyAction(key);
     showSelection();
@@ -476,7 +475,7 @@ void onEventResized(const sf::Event::SizeEvent& size) {
     const float w = static_cast<float>(size.width);
     const float h = static_cast<float>(size.height);
     winCreateHeight = h;
-    std::cout << " scaleX " << w / createWidth << " scaleY " << h / createHeight << std::endl;
+    traceEditorResized(w / createWidth, h / createHeight);
 }
 
 namespace {
@@ -545,8 +544,7 @@ void dispatchCreate(const sf::Event& event) {
             break;
         case sf::Event::MouseButtonReleased: onButtonReleased(); break;
         case sf::Event::MouseMoved:
-            std::cout << "Window Dessus mouse x: " << event.mouseMove.x << std::endl;
-            std::cout << "mouse y: " << event.mouseMove.y << std::endl;
+            traceEditorPointerAsWindowDessus(event.mouseMove.x, event.mouseMove.y);
             break;
         default: break;
         }

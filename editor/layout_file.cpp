@@ -4,6 +4,7 @@
 #include "common/record_line.h"
 #include "common/status_line.h"
 #include "common/text_file.h"
+#include "common/traces.h"
 #include "editor/clashes.h"
 #include "editor/dsp_dir.h"
 #include "editor/globals.h"
@@ -46,7 +47,7 @@ struct Loaded {
         if (planes.empty() || s.z != planes.back()) {
             planes.push_back(s.z);
             boxes.push_back(loadedPlaneBox(s.z));
-            std::cout << "nsp.z :" << s.z << std::endl;
+            tracePlaneLoaded(s.z);
         }
     }
 };
@@ -79,7 +80,7 @@ bool fileExists(const std::string& path) {
 
 // A layout made elsewhere; on any fault the table stays as it was.
 bool importJson(const std::string& name, const std::string& path) {
-    std::cout << "file :" << path << std::endl;
+    traceFilePath(path);
     const std::optional<std::string> content = readWholeFile(path);
     if (!content) {
         std::cerr << fileError << std::endl;
@@ -116,7 +117,7 @@ bool saveSpace() {
 
 bool saveLayout(const std::string& name) {
     const std::string path = dspFilePath(name, layoutExtension);
-    std::cout << "file :" << path << std::endl;
+    traceFilePath(path);
     SaveOutcome layout;
     bool json = false;
     std::vector<std::string> warnings;
@@ -165,7 +166,7 @@ bool loadSpace() {
 
 bool loadLayout(const std::string& name) {
     const std::string path = dspFilePath(name, layoutExtension);
-    std::cout << "file :" << path << std::endl;
+    traceFilePath(path);
     if (name.empty()) {
         refuse("Rien n'est ouvert : tapez d'abord le nom de la disposition dans la case du nom.");
         return false;
@@ -191,7 +192,7 @@ bool loadLayout(const std::string& name) {
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
 
-        std::cout << "ligne :" << line << std::endl;
+        traceFileLine(line);
         const std::optional<nSpeaker> record = readRecord(line);
         if (!record) {
             std::cerr << "Ligne " << number

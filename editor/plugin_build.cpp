@@ -2,6 +2,7 @@
 
 #include "common/spawn.h"
 #include "common/status_line.h"
+#include "common/traces.h"
 #include "editor/faust_gen.h"
 #include "editor/globals.h"
 
@@ -79,7 +80,7 @@ void finish(bool ok) {
     say(ok ? PluginBuild::Installed : PluginBuild::Failed,
         running->label + (last.empty() ? (ok ? "Installé" : "Échec") : last));
     if (ok) {
-        std::cout << text << std::endl;
+        tracePluginBuild(text);
     } else {
         std::cerr << running->printed;
         if (!running->printed.empty() && running->printed.back() != '\n') std::cerr << '\n';
@@ -114,7 +115,7 @@ void startPluginBuild(const std::string& name) {
     }
     running = Running{*pid, ends[0], label, {}};
     say(PluginBuild::Building, label + "construction…");
-    std::cout << text << std::endl;
+    tracePluginBuild(text);
 }
 
 bool pollPluginBuild() {

@@ -1,11 +1,11 @@
 #include "editor/speaker_table.h"
 
+#include "common/traces.h"
 #include "editor/globals.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 
 bool byOutputAscending(nSpeaker a, nSpeaker b) {
     return a.sortie < b.sortie;
@@ -68,7 +68,7 @@ void tableauRenumS(int start) {
     if (tabSpeaker.size() < 2 || !isRow(start)) return;
     const std::int64_t a = tabSpeaker[start].sortie;
     const std::int64_t b = tabSpeaker[0].sortie;
-    std::cout << " ct " << a + 1 << " " << a << " " << b << std::endl;
+    traceRenumbered(a + 1, a, b);
     std::int64_t next = a + 1;
     for (std::size_t r = static_cast<std::size_t>(start) + 1; r < tabSpeaker.size(); ++r) {
         if (tabSpeaker[r].sortie == 0) continue;
