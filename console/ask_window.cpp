@@ -74,7 +74,7 @@ void answer(Answer a) {
     }
     if (p.asked == Asked::Overwrite) {
         inpTextFileString = p.name;
-        return saveAndContinue();
+        return saveAndContinue(p.name);
     }
     if (a == Answer::Discard) {
         afterSave = Then::Nothing;
@@ -84,7 +84,7 @@ void answer(Answer a) {
     // A scene never saved needs a name first; the save window's OK goes on.
     if (savedSceneName.empty()) return showFileWindow(true);
     inpTextFileString = savedSceneName;
-    saveAndContinue();
+    saveAndContinue(savedSceneName);
 }
 
 } // namespace
@@ -118,9 +118,9 @@ void sayScene(bool saving, const std::string& name, const SceneResult& result) {
     }
 }
 
-void saveAndContinue() {
-    const SceneResult result = saveSpace();
-    sayScene(true, inpTextFileString, result);
+void saveAndContinue(const std::string& name) {
+    const SceneResult result = saveSpace(name);
+    sayScene(true, name, result);
     if (result.outcome == SceneOutcome::Done)
         continueAfterSave();
     else

@@ -16,9 +16,9 @@ void askBeforeOpening();
 // The save window's OK on the file of another scene.
 void askBeforeOverwriting(const std::string& name);
 
-// Saves under inpTextFileString, says how it went on the status line, then
-// carries on with what waited for the save (closing, opening another scene).
-void saveAndContinue();
+// Saves under `name`, says how it went on the status line, then carries on
+// with what waited for the save (closing, opening another scene).
+void saveAndContinue(const std::string& name);
 // The status line for a save or a load of `name`.
 void sayScene(bool saving, const std::string& name, const SceneResult& result);
 

@@ -15,39 +15,39 @@ sf::Text tipText, statusText, questionText, trackNumberText;
 
 std::array<sf::Texture, groupCount> tabTexture;
 
-sf::Texture imageF1, imageF2, imageF3, imageF4;
+sf::Texture teteDessusImage, teteDroiteImage, teteDosImage, pelmora3DbImage;
 sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
-sf::Texture imageF5, imageF6, imageF7, imageF8;
+sf::Texture spaceImage, trashImage, trash2Image, trash3Image;
 sf::Sprite newConsoleIcon, trash, trash2, trash3;
-sf::Texture imageF9, imageF10, imageF11;
+sf::Texture mv1Image, mv3Image, mvxImage;
 sf::Sprite mv1, mv2, mv3;
-sf::Texture imageF12, imageF13;
+sf::Texture expansionImage, contractionImage;
 sf::Sprite expansion, contraction;
-sf::Texture imageF21, imageF22, imageF23;
+sf::Texture rotyImage, rotxImage, rotzImage;
 sf::Sprite roty, rotx, rotz;
-sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
+sf::Texture if3DImage, preferencesImage, spaceNewImage, openImage, floppyImage, rightImage;
 sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
-sf::Texture inpbar1;
+sf::Texture saisie2Image;
 sf::Sprite inpBarInput;
 sf::Text labelInpBarText, inpBarText;
 sf::RectangleShape menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
 sf::CircleShape selectMixer;
-sf::Texture imageF30;
+sf::Texture numerosImage;
 sf::Sprite numeros;
 sf::RectangleShape moveModeMark;
 
-sf::Texture inpt, bNoSelect, bselect;
+sf::Texture saisieImage, bNoSelectImage, bselectImage;
 sf::Sprite inpInput, inpSelect, inpGroupe;
 sf::Text labelInput, inpText, labelGroupe;
 
-sf::Texture imageF26, imageF28, imageF29;
+sf::Texture saisie3Image, okImage, bAnnulerImage;
 sf::Sprite file, fileok, fileAnnul;
 sf::Text inpTextFile;
 
-sf::Texture selectC;
+sf::Texture objetColorImage;
 sf::Sprite selectGrp;
 
-sf::Texture imageF15;
+sf::Texture paramImage;
 sf::Sprite param;
 sf::CircleShape confDaw1;
 sf::Text defServeur, defPort;

@@ -1,5 +1,6 @@
 #pragma once
 // The console's windows and everything they draw; all live for the whole run.
+// A texture is named after its image file: "trash2.png" is trash2Image.
 
 #include "console/entree.h"
 
@@ -25,43 +26,43 @@ extern sf::Text trackNumberText;     // the track numbers beside the markers
 extern std::array<sf::Texture, groupCount> tabTexture; // marker image of each group
 
 // ---- Main window ----
-extern sf::Texture imageF1, imageF2, imageF3, imageF4; // view images
+extern sf::Texture teteDessusImage, teteDroiteImage, teteDosImage, pelmora3DbImage; // view images
 extern sf::Sprite teteDessus, teteDroite, teteDos, pelmora3D;
-extern sf::Texture imageF5, imageF6, imageF7, imageF8; // space, trash, trash2, trash3
+extern sf::Texture spaceImage, trashImage, trash2Image, trash3Image;
 extern sf::Sprite newConsoleIcon, trash, trash2, trash3;
-extern sf::Texture imageF9, imageF10, imageF11; // move modes
+extern sf::Texture mv1Image, mv3Image, mvxImage; // move modes
 extern sf::Sprite mv1, mv2, mv3;
-extern sf::Texture imageF12, imageF13; // expansion, contraction
+extern sf::Texture expansionImage, contractionImage;
 extern sf::Sprite expansion, contraction;
-extern sf::Texture imageF21, imageF22, imageF23; // rotations about y, x, z
+extern sf::Texture rotyImage, rotxImage, rotzImage; // rotations about y, x, z
 extern sf::Sprite roty, rotx, rotz;
-extern sf::Texture imageF20, imageF14, imageF24, imageF25, imageF27, imageF16;
+extern sf::Texture if3DImage, preferencesImage, spaceNewImage, openImage, floppyImage, rightImage;
 extern sf::Sprite winI3D, preferences, spaceNew, openFile, floppy, validSp;
-extern sf::Texture inpbar1; // track field
+extern sf::Texture saisie2Image; // track field
 extern sf::Sprite inpBarInput;
 extern sf::Text labelInpBarText, inpBarText; // "Track : " and the typed track
 extern sf::RectangleShape menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
 extern sf::CircleShape selectMixer; // ring of the active object
-extern sf::Texture imageF30;        // track numbers toggle
+extern sf::Texture numerosImage;    // track numbers toggle
 extern sf::Sprite numeros;
 extern sf::RectangleShape moveModeMark; // under the icon of the active move mode
 
 // ---- Input window ----
-extern sf::Texture inpt, bNoSelect, bselect;
+extern sf::Texture saisieImage, bNoSelectImage, bselectImage;
 extern sf::Sprite inpInput, inpSelect, inpGroupe;
 extern sf::Text labelInput, inpText, labelGroupe;
 
 // ---- File-name window ----
-extern sf::Texture imageF26, imageF28, imageF29; // field, OK, cancel
+extern sf::Texture saisie3Image, okImage, bAnnulerImage;
 extern sf::Sprite file, fileok, fileAnnul;
 extern sf::Text inpTextFile;
 
 // ---- Group-selection window ----
-extern sf::Texture selectC;
+extern sf::Texture objetColorImage;
 extern sf::Sprite selectGrp;
 
 // ---- Preferences window ----
-extern sf::Texture imageF15;
+extern sf::Texture paramImage;
 extern sf::Sprite param;
 extern sf::CircleShape confDaw1; // marker of the chosen DAW
 extern sf::Text defServeur, defPort;

@@ -24,9 +24,9 @@ void validateFile() {
         // Another scene's file is only replaced once the user said so.
         if (savingOverAnotherScene(inpTextFileString))
             return askBeforeOverwriting(inpTextFileString);
-        return saveAndContinue();
+        return saveAndContinue(inpTextFileString);
     }
-    oneStep([] { sayScene(false, inpTextFileString, openSpace()); });
+    oneStep([] { sayScene(false, inpTextFileString, openSpace(inpTextFileString)); });
 }
 
 void cancelFile() {

@@ -139,7 +139,7 @@ void inputDraw() {
     for (const InputZone& z : inputZones)
         if (z.picture) z.picture->setPosition(z.at);
     const entree* e = activeObject();
-    inpSelect.setTexture(e && e->select != 0 ? bselect : bNoSelect, true);
+    inpSelect.setTexture(e && e->select != 0 ? bselectImage : bNoSelectImage, true);
     const std::int32_t group = e ? e->groupe : defautGroupe;
     if (group >= 0 && group < groupCount)
         inpGroupe.setTexture(tabTexture[static_cast<size_t>(group)], true);

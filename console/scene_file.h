@@ -3,7 +3,6 @@
 // "track,groupe,x,y,z,".
 
 #include "common/save_file.h"
-#include "console/globals.h"
 
 #include <cstddef>
 #include <string>
@@ -24,15 +23,13 @@ std::string sceneFolder();
 // the home directory); on failure the previous file stays whole. A name
 // with a control character is refused whatever path led here. Once written,
 // the file is the scene's own (savedSceneName) and the scene counts as saved.
-// The name's default is the file-name window's text, for its callers until
-// they pass it.
-SceneResult saveSpace(const std::string& name = inpTextFileString);
+SceneResult saveSpace(const std::string& name);
 
 // Replaces the object list with the file's objects and sends each of them.
 // A file that cannot be read, or that holds text but no valid line, leaves the
 // list as it was and sends nothing; a malformed line is skipped and reported.
 // Once loaded, the scene counts as saved under its name.
-SceneResult openSpace(const std::string& name = inpTextFileString);
+SceneResult openSpace(const std::string& name);
 
 // A file of that name is there, and it is not the file of the scene on screen:
 // saving would replace another scene.

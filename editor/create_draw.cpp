@@ -354,8 +354,8 @@ void drawReadOut(sf::RenderTarget& target, const ReadOut& r, sf::Vector2f box) {
 
 // Pictures in table order, each field's value over its box; then the labels.
 void controlsDraw(sf::RenderTarget& target) {
-    overAll.setTexture(flagAll ? imageF10 : imageF9);
-    overNumeros.setTexture(flagNumeros ? imageF10 : imageF9);
+    overAll.setTexture(flagAll ? bselectImage : bNoSelectImage);
+    overNumeros.setTexture(flagNumeros ? bselectImage : bNoSelectImage);
     for (const CreateControl& c : createControls) {
         if (!c.picture.sprite) continue;
         c.picture.sprite->setPosition(c.picture.place);

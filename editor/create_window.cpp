@@ -503,7 +503,7 @@ void tableauTxtS(const sf::Event::TextEvent& text) {
     if (c >= firstNonAscii) return;
     // The typing into one cell is one step.
     if ((tabType == Typing::Output || tabType == Typing::Channel) && validRow(tabId))
-        continueCellTyping(static_cast<int>(tabType), tabId);
+        continueCellTyping(tabType, tabId);
     editTyped(c);
     switch (tabType) {
     case Typing::Output:

@@ -7,8 +7,10 @@ sf::RenderWindow winQuestion;
 sf::ContextSettings settings;
 sf::Font font;
 
-sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
-sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15;
+sf::Texture pelmoraCreatebImage, curseurVImage, saisieImage, rightRedImage, speakerImage, openImage,
+    floppyImage, faustideImage;
+sf::Texture bNoSelectImage, bselectImage, repere3dImage, bvideImage, triTopImage, triBotImage,
+    saisie3Image;
 sf::Sprite fond3D2, curseurV, coordXbox, coordYbox, coordZbox, nbox, rightRed, speaker;
 sf::Sprite fileOpen, fileSave, faustIde, overAll, repere1, boutonV, boutonV2, triTop, triBot;
 sf::Sprite file, overNumeros;

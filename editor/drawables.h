@@ -1,5 +1,6 @@
 #pragma once
 // The editor's windows and everything they draw; all live for the whole run.
+// A texture is named after its image file: "speaker.png" is speakerImage.
 
 #include <SFML/Graphics.hpp>
 
@@ -11,8 +12,10 @@ extern sf::ContextSettings settings; // context of the 3D window
 extern sf::Font font;                // "Arial.ttf", every text
 
 // ---- Images ----
-extern sf::Texture imageF1, imageF2, imageF3, imageF4, imageF5, imageF6, imageF7, imageF8;
-extern sf::Texture imageF9, imageF10, imageF11, imageF12, imageF13, imageF14, imageF15;
+extern sf::Texture pelmoraCreatebImage, curseurVImage, saisieImage, rightRedImage, speakerImage,
+    openImage, floppyImage, faustideImage;
+extern sf::Texture bNoSelectImage, bselectImage, repere3dImage, bvideImage, triTopImage,
+    triBotImage, saisie3Image;
 extern sf::Sprite fond3D2;                         // logo
 extern sf::Sprite curseurV;                        // height cursor
 extern sf::Sprite coordXbox, coordYbox, coordZbox; // coordinate read-outs

@@ -14,7 +14,8 @@ bool sameSpeaker(const nSpeaker& a, const nSpeaker& b) {
 }
 
 struct Cell {
-    int kind, row;
+    Typing kind;
+    int row;
     bool operator==(const Cell& o) const { return kind == o.kind && row == o.row; }
 };
 LayoutState saved; // as last saved or opened
@@ -60,7 +61,7 @@ void oneLayoutStep(const std::function<void()>& action) {
     steps.one(action);
 }
 
-void continueCellTyping(int kind, int row) {
+void continueCellTyping(Typing kind, int row) {
     steps.continueRun({kind, row});
 }
 

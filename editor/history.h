@@ -2,6 +2,7 @@
 // Undo and redo of the layout: the speaker table and the planes. One step is
 // one user action: a press to its release, a key, the typing into one cell.
 
+#include "editor/globals.h"
 #include "editor/speaker.h"
 
 #include <SFML/System/Vector2.hpp>
@@ -26,9 +27,9 @@ bool sameLayout(const LayoutState& a, const LayoutState& b);
 void beginLayoutStep();
 // Closes the open step, kept when it changed the table or the planes.
 void endLayoutStep();
-// Typing into the same cell (kind 0 output, 1 channel; row) makes one step;
-// while a button is held it joins the press's step.
-void continueCellTyping(int kind, int row);
+// Typing into the same cell (its column and row) makes one step; while a
+// button is held it joins the press's step.
+void continueCellTyping(Typing kind, int row);
 
 // One action, one step; while a button is held it joins the press's step.
 void oneLayoutStep(const std::function<void()>& action);

@@ -21,21 +21,21 @@ struct Image {
 // Load order; nothing after a missing file is tried. The controls' pictures
 // are placed from their table, the others here.
 const Image images[] = {
-    {"pelmoraCreateb.png", &imageF1, false, {&fond3D2}},
-    {"curseurV.png", &imageF2, false, {&curseurV}},
-    {"saisie.png", &imageF3, false, {&coordXbox, &coordYbox, &coordZbox, &nbox}},
-    {"rightRed.png", &imageF4, false, {&rightRed}},
-    {"speaker.png", &imageF5, false, {&speaker}},
-    {"open.png", &imageF6, false, {&fileOpen}},
-    {"floppy.png", &imageF7, false, {&fileSave}},
-    {"faustide.png", &imageF8, false, {&faustIde}},
-    {"bNoSelect.png", &imageF9, false, {&overAll, &overNumeros}},
-    {"bselect.png", &imageF10, false, {}},
-    {"repere3d.png", &imageF11, false, {&repere1}},
-    {"bvide.png", &imageF12, false, {&boutonV, &boutonV2}},
-    {"triTop.png", &imageF13, false, {&triTop}},
-    {"triBot.png", &imageF14, false, {&triBot}},
-    {"saisie3.png", &imageF15, false, {&file}},
+    {"pelmoraCreateb.png", &pelmoraCreatebImage, false, {&fond3D2}},
+    {"curseurV.png", &curseurVImage, false, {&curseurV}},
+    {"saisie.png", &saisieImage, false, {&coordXbox, &coordYbox, &coordZbox, &nbox}},
+    {"rightRed.png", &rightRedImage, false, {&rightRed}},
+    {"speaker.png", &speakerImage, false, {&speaker}},
+    {"open.png", &openImage, false, {&fileOpen}},
+    {"floppy.png", &floppyImage, false, {&fileSave}},
+    {"faustide.png", &faustideImage, false, {&faustIde}},
+    {"bNoSelect.png", &bNoSelectImage, false, {&overAll, &overNumeros}},
+    {"bselect.png", &bselectImage, false, {}},
+    {"repere3d.png", &repere3dImage, false, {&repere1}},
+    {"bvide.png", &bvideImage, false, {&boutonV, &boutonV2}},
+    {"triTop.png", &triTopImage, false, {&triTop}},
+    {"triBot.png", &triBotImage, false, {&triBot}},
+    {"saisie3.png", &saisie3Image, false, {&file}},
 };
 
 struct Placed {

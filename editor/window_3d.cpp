@@ -23,7 +23,7 @@ void collectSpheres() {
             {{static_cast<float>(-(s.y + panY + speakerShiftY) * viewScaleY), s.z * viewScaleX,
               static_cast<float>((s.x + panX + speakerShiftX) * viewScaleX)},
              speakerRadius,
-             &imageF5,
+             &speakerImage,
              0});
     }
 }
@@ -36,8 +36,8 @@ void close3D() {
 void open3D() {
     createRoomWindow(winCreate, view3DGap);
     startRoomView();
-    const sf::Vector2u size = imageF5.getSize();
-    setSphereImages(imageF5,
+    const sf::Vector2u size = speakerImage.getSize();
+    setSphereImages(speakerImage,
                     {sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y))});
 }
 

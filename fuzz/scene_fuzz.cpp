@@ -60,8 +60,8 @@ void checkLoaded(const Scene& s) {
 }
 
 Scene saveAndOpen() {
-    saveSpace();
-    openSpace();
+    saveSpace(sceneName);
+    openSpace(sceneName);
     return current();
 }
 
@@ -73,14 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string file = dir.path() + "/orvilo/" + sceneName + ".obj";
     quiet.clear();
     home = dir.path();
-    inpTextFileString = sceneName;
     prefDAW = dawArdour; // with no host: every send is built, none leaves
     prefServeur.clear();
     setPrevious();
     const Scene previous = current();
 
     writeInput(file, data, size);
-    openSpace();
+    openSpace(sceneName);
     const Scene loaded = current();
     if (quiet.rejected(file)) {
         require(loaded == previous, "a rejected load leaves the scene unchanged");

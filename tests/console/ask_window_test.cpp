@@ -96,7 +96,7 @@ TEST_F(AskWindow, SavingAnUnnamedSceneAsksItsNameThenCloses) {
 TEST_F(AskWindow, SavingANamedSceneSavesItThenOpensTheLoadWindow) {
     inpTextFileString = "mine";
     Capture err(std::cerr);
-    saveSpace();
+    saveSpace(inpTextFileString);
     change();
     inpTextFileString = "typed elsewhere";
     askBeforeOpening();

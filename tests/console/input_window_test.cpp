@@ -245,20 +245,20 @@ TEST_F(InputWindow, TheToggleFlipsTheFlagAndTheIndicatorShowsIt) {
     openInput();
     Capture out;
     inputDraw();
-    EXPECT_EQ(inpSelect.getTexture(), &bNoSelect);
+    EXPECT_EQ(inpSelect.getTexture(), &bNoSelectImage);
     EXPECT_EQ(inpSelect.getPosition(), sf::Vector2f(74, 69));
     onClickInput(press(80, 80));
     EXPECT_EQ(active().select, 1);
     inputDraw();
-    EXPECT_EQ(inpSelect.getTexture(), &bselect);
+    EXPECT_EQ(inpSelect.getTexture(), &bselectImage);
     objActif = 0; // the indicator follows the object the window edits
     inputDraw();
-    EXPECT_EQ(inpSelect.getTexture(), &bNoSelect);
+    EXPECT_EQ(inpSelect.getTexture(), &bNoSelectImage);
     objActif = 1;
     onClickInput(press(80, 80));
     EXPECT_EQ(active().select, 0);
     inputDraw();
-    EXPECT_EQ(inpSelect.getTexture(), &bNoSelect);
+    EXPECT_EQ(inpSelect.getTexture(), &bNoSelectImage);
     winInput.close();
 }
 

@@ -80,7 +80,7 @@ TEST_F(LayoutHistory, StepsOfActionSequences) {
             endLayoutStep();
         };
         const auto type = [](int row) {
-            continueCellTyping(0, row);
+            continueCellTyping(Typing::Output, row);
             tabSpeaker[static_cast<size_t>(row)].sortie += 1;
         };
         for (const char* a = c.actions; *a; ++a) {

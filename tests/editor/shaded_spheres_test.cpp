@@ -27,14 +27,14 @@ class ShadedSpeakers3D : public EditorHomeTest {
     void SetUp() override {
         EditorHomeTest::SetUp();
         settings = contextSettings3D();
-        ASSERT_TRUE(imageF5.loadFromFile(ORVILO_INSTALL_DIR "/gui/speaker.png"));
+        ASSERT_TRUE(speakerImage.loadFromFile(ORVILO_INSTALL_DIR "/gui/speaker.png"));
         open3D();
         ASSERT_TRUE(win3D.isOpen());
     }
     void TearDown() override {
         setSphereMesh(SphereMesh::Shaded);
         win3D.close();
-        imageF5 = sf::Texture();
+        speakerImage = sf::Texture();
         EditorHomeTest::TearDown();
     }
     sf::Image frame(SphereMesh way) {

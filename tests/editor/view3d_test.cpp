@@ -28,11 +28,11 @@ class Editor3D : public EditorHomeTest {
         settings = contextSettings3D();
         sf::Image image;
         image.create(16, 16, red);
-        ASSERT_TRUE(imageF5.loadFromImage(image));
+        ASSERT_TRUE(speakerImage.loadFromImage(image));
     }
     void TearDown() override {
         win3D.close();
-        imageF5 = sf::Texture();
+        speakerImage = sf::Texture();
         EditorHomeTest::TearDown();
     }
     // One frame of the 3D window, read back.
