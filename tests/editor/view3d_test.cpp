@@ -7,6 +7,7 @@
 #include "editor/window_3d.h"
 #include "editor/window_set.h"
 #include "tests/editor/editor_home.h"
+#include "tests/support/events.h"
 #include "tests/support/room_projection.h"
 #include "tests/support/window_image.h"
 
@@ -144,14 +145,12 @@ TEST_F(Editor3D, MouseMovesTurnTheViewOnlyWhileDragging) {
 TEST_F(Editor3D, ItsArrowsHaveTipsThatTheLoopWaitsFor) {
     open3D();
     Capture out;
-    sf::Event event;
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {53, 640};
-    deliverTo(EditorWindow::View3D, event);
+    deliverTo(EditorWindow::View3D, moved(53, 640));
     const WindowEntry& entry = entryOf(editorWindows, EditorWindow::View3D).pass;
     EXPECT_TRUE(tipPending(entry));
     EXPECT_EQ(entry.tipAt(53, 640), "Regarder de plus haut (bouton maintenu)");
-    event.type = sf::Event::MouseLeft;
-    deliverTo(EditorWindow::View3D, event);
+    sf::Event left;
+    left.type = sf::Event::MouseLeft;
+    deliverTo(EditorWindow::View3D, left);
     EXPECT_FALSE(tipPending(entry));
 }
