@@ -3,6 +3,7 @@
 // shapes) are in console/drawables.h.
 
 #include "console/entree.h"
+#include "console/view_mapping.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,10 @@ enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPor
 
 constexpr float defRadius = 0.04f;       // defautR
 constexpr float defPTheta = 0.1f;        // pTheta while the 3D window is closed
-constexpr float defVerticalBarX = 400;   // verticalBarX at 810 x 846
-constexpr float defHorizontalBarY = 428; // horizontalBarY at 810 x 846
+// The layout at the start-up size, the one mainLayout gives it.
+constexpr float defVerticalBarX = dividerLeft(mainWidth);
+constexpr float defHorizontalBarY = dividerTop(mainHeight);
+constexpr float defScaleHeight = static_cast<float>(mainHeight) / heightRef;
 
 // The model, each part with its start-up values; a reset assigns them again.
 struct ConsoleModel {
@@ -40,7 +43,7 @@ struct ConsoleModel {
         MoveMode objMove = MoveMode::Object;      // any other value moves nothing
         float pTheta = defPTheta;                 // rotation step in degrees
         float scaleWidth = 1;                     // window width over the start-up width
-        float scaleHeight = 1;                    // window height over the start-up height
+        float scaleHeight = defScaleHeight;       // window height over the views' reference height
         float verticalBarX = defVerticalBarX;     // left edge of verticalBar: V of the view mapping
         float horizontalBarY = defHorizontalBarY; // top edge of horizontalBar: H of the mapping
         std::string inpBarString;                 // text of the track field (inpBarText)

@@ -14,10 +14,11 @@
 #include "console/view_mapping.h"
 
 #include <chrono>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
-constexpr unsigned heightRef = 838; // the views' reference height, not the window's 846
 const sf::Vector2f inpBarHome(546, 5);
 constexpr float inpBarAnchor = 551; // right edge + 2 of typed text
 constexpr float inpBarTypedY = 4;
@@ -43,24 +44,13 @@ const sf::Vector2f trackNumberShift(1, -3); // from the marker's top-right corne
 sf::VertexArray markerVertices(sf::Triangles);
 sf::Sprite marker; // each marker in turn, without the atlas
 
-struct Bar {
-    sf::RectangleShape* shape;
-    sf::Vector2f size, position;
-};
-// At start-up; a resize lays them out by formula.
-const Bar bars[] = {
-    {&menuBar, {800, toolBarHeight}, {0, 0}},
-    {&verticalBar, {dividerWidth, heightRef}, {defVerticalBarX, toolBarHeight}},
-    {&horizontalBar, {mainWidth, dividerWidth}, {0, defHorizontalBarY}},
-    {&vBar1, {1, heightRef}, {200, toolBarHeight}},
-    {&hBar1, {mainWidth, 1}, {0, 228}},
-    {&vBar2, {1, 400}, {610, toolBarHeight}},
-    {&hBar2, {400, 1}, {0, 638}},
-};
+// The bars in the order mainLayout gives their rectangles.
+sf::RectangleShape* const bars[] = {&menuBar, &verticalBar, &horizontalBar, &vBar1,
+                                    &hBar1,   &vBar2,       &hBar2};
 
 struct ViewImage {
     sf::Sprite* sprite;
-    sf::Vector2f home; // at the start-up size; scaled with the window
+    sf::Vector2f home; // at scale 1; scaled with the window
 };
 const ViewImage viewImages[] = {
     {&teteDessus, {170, 204}},
@@ -78,15 +68,11 @@ void shapeIconDraw(sf::RenderTarget& target, const ToolEntry& t) {
 } // namespace
 
 void setupMainWindow() {
-    for (const Bar& b : bars) {
-        b.shape->setSize(b.size);
-        b.shape->setPosition(b.position);
-        b.shape->setFillColor(panelColour);
-    }
+    for (sf::RectangleShape* b : bars)
+        b->setFillColor(panelColour);
+    layOutMainWindow(mainWidth, mainHeight);
     for (const ToolEntry& t : toolBar)
         if (t.sprite) t.sprite->setPosition(t.position);
-    for (const ViewImage& v : viewImages)
-        v.sprite->setPosition(v.home);
     labelInpBarText.setString("Track : ");
     labelInpBarText.setPosition(464, 5);
     inpBarText.setPosition(inpBarHome);
@@ -106,26 +92,15 @@ void setupMainWindow() {
 }
 
 bool layOutMainWindow(unsigned width, unsigned height) {
-    const unsigned w = width, hw = height;
-    const float fw = static_cast<float>(w), fh = static_cast<float>(hw);
     // A window too small for four views keeps the last usable layout.
-    if (!layoutDividers(w, hw)) return false;
-    menuBar.setSize({fw, toolBarHeight});
-    scaleWidth = fw / static_cast<float>(mainWidth);
-    scaleHeight = fh / static_cast<float>(heightRef);
-    const int W = static_cast<int>(w), H = static_cast<int>(hw);
-    const auto f = [](int v) { return static_cast<float>(v); };
-    const int barAndDivider = toolBarHeight + dividerWidth;
-    verticalBar.setSize({dividerWidth, fh});
-    horizontalBar.setSize({fw, dividerWidth});
-    vBar1.setSize({1, fh});
-    vBar1.setPosition(f((W - dividerWidth) / 4), toolBarHeight);
-    hBar1.setSize({fw, 1});
-    hBar1.setPosition(0, f(toolBarHeight + (H - barAndDivider) / 4));
-    vBar2.setSize({1, f((H - toolBarHeight) / 2)});
-    vBar2.setPosition(f(3 * ((W - dividerWidth) / 4) + dividerWidth), toolBarHeight);
-    hBar2.setSize({f(W / 2), 1});
-    hBar2.setPosition(0, f(3 * ((H - barAndDivider) / 4) + barAndDivider));
+    const std::optional<MainLayout> l = mainLayout(width, height);
+    if (!l || !layoutDividers(width, height)) return false;
+    const sf::FloatRect rects[std::size(bars)] = {l->menuBar, l->verticalBar, l->horizontalBar, l->vBar1,
+                                   l->hBar1,   l->vBar2,       l->hBar2};
+    for (std::size_t i = 0; i < std::size(bars); ++i) {
+        bars[i]->setSize({rects[i].width, rects[i].height});
+        bars[i]->setPosition(rects[i].left, rects[i].top);
+    }
     for (const ViewImage& v : viewImages) {
         v.sprite->setPosition(v.home.x * scaleWidth, v.home.y * scaleHeight);
         v.sprite->setScale(scaleWidth, scaleHeight);

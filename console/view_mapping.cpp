@@ -8,7 +8,7 @@ namespace {
 
 // The frame in double, as every formula here runs.
 constexpr double barTop = toolBarHeight;
-constexpr double halfMarker = 12; // markers are 24 x 24
+constexpr double halfMarker = 12; // flat views' markers are 24 x 24 at every window size
 constexpr double barWidth = dividerWidth;
 constexpr double backShift = 22;  // the back view lies H - 22 below the right view
 constexpr float topViewMinY = 16; // top marker held in [16, H - 12]
@@ -19,13 +19,13 @@ constexpr double minDepthScale = 0.33; // perspective markers shrink no further
 // scale factors. The floors only matter for a layout nobody placed through
 // layoutDividers: the divisions below stay finite whatever the globals hold.
 struct Layout {
-    double v, h, sW, sH;
+    double v, h, sH; // sH: the perspective view's marker offset
 };
 
 Layout layout() {
     return {std::max(static_cast<double>(verticalBarX), 1.0),
             std::max(static_cast<double>(horizontalBarY), barTop + 1),
-            static_cast<double>(scaleWidth), static_cast<double>(scaleHeight)};
+            static_cast<double>(scaleHeight)};
 }
 
 float unit(double v) {
@@ -40,8 +40,8 @@ sf::Vector2f corner(double px, double py) {
 
 sf::Vector2f objetCoordToPDessus(float z, float x) {
     const Layout l = layout();
-    sf::Vector2f p = corner(l.v * 0.5 + l.v * 0.5 * z - halfMarker * l.sW,
-                            barTop + (l.h - barTop) / 2 + l.v * 0.5 * x - halfMarker * l.sH);
+    sf::Vector2f p = corner(l.v * 0.5 + l.v * 0.5 * z - halfMarker,
+                            barTop + (l.h - barTop) / 2 + l.v * 0.5 * x - halfMarker);
     // Its vertical axis is scaled like the horizontal one, so a wide window
     // would push markers out of the view.
     if (p.y < topViewMinY) p.y = topViewMinY;
@@ -53,15 +53,15 @@ sf::Vector2f objetCoordToPDessus(float z, float x) {
 sf::Vector2f objetCoordToPDroite(float z, float y) {
     const Layout l = layout();
     const double half = (l.h - barTop) / 2;
-    return corner(l.v + barWidth + l.v * 0.5 + l.v * 0.5 * z - halfMarker * l.sW,
-                  barTop + half + half * y - halfMarker * l.sH);
+    return corner(l.v + barWidth + l.v * 0.5 + l.v * 0.5 * z - halfMarker,
+                  barTop + half + half * y - halfMarker);
 }
 
 sf::Vector2f objetCoordToPArriere(float x, float y) {
     const Layout l = layout();
     const double half = (l.h - barTop) / 2;
-    return corner(l.v * 0.5 + l.v * 0.5 * x - halfMarker * l.sW,
-                  l.h - backShift + barTop + half + half * y - halfMarker * l.sH);
+    return corner(l.v * 0.5 + l.v * 0.5 * x - halfMarker,
+                  l.h - backShift + barTop + half + half * y - halfMarker);
 }
 
 MarkerPlace objetCoordToP3D(float x, float y, float z) {
@@ -111,13 +111,36 @@ void objetCoordCtrl(std::int32_t i) {
         *c = std::clamp(*c, -1.0f, 1.0f);
 }
 
+std::optional<MainLayout> mainLayout(unsigned width, unsigned height) {
+    constexpr long bar = toolBarHeight, divider = dividerWidth;
+    const long w = static_cast<long>(width), hw = static_cast<long>(height);
+    const long v = dividerLeft(w), h = dividerTop(hw);
+    if (v < 1 || h < bar + 1) return std::nullopt;
+    const auto f = [](long n) { return static_cast<float>(n); };
+    const auto rect = [&f](long x, long y, long rw, long rh) {
+        return sf::FloatRect(f(x), f(y), f(rw), f(rh));
+    };
+    // The thin lines cross the views on their axes, a quarter of the way
+    // between the window's edges; the two in a single view stop at its edge.
+    const long quarterW = (w - divider) / 4, quarterH = (hw - bar - divider) / 4;
+    return MainLayout{f(v),
+                      f(h),
+                      {f(w) / f(mainWidth), f(hw) / f(heightRef)},
+                      rect(0, 0, w, bar),
+                      rect(v, bar, divider, hw),
+                      rect(0, h, w, divider),
+                      rect(quarterW, bar, 1, hw),
+                      rect(0, bar + quarterH, w, 1),
+                      rect(3 * quarterW + divider, bar, 1, (hw - bar) / 2),
+                      rect(0, 3 * quarterH + bar + divider, w / 2, 1)};
+}
+
 bool layoutDividers(unsigned width, unsigned height) {
-    constexpr long dividerHalf = dividerWidth / 2; // V = W / 2 - 5
-    constexpr long belowMiddle = 9;                // H = Hw / 2 + 9
-    const long v = static_cast<long>(width) / 2 - dividerHalf;
-    const long h = static_cast<long>(height) / 2 + belowMiddle;
-    if (v < 1 || h < toolBarHeight + 1) return false;
-    verticalBarX = static_cast<float>(v);
-    horizontalBarY = static_cast<float>(h);
+    const std::optional<MainLayout> l = mainLayout(width, height);
+    if (!l) return false;
+    verticalBarX = l->v;
+    horizontalBarY = l->h;
+    scaleWidth = l->scale.x;
+    scaleHeight = l->scale.y;
     return true;
 }

@@ -3,8 +3,10 @@
 // mouse positions back to coordinates. Everything follows the dividers'
 // current positions (verticalBarX, horizontalBarY) and the scale factors.
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <cstdint>
+#include <optional>
 
 // The main window's size at start-up.
 constexpr unsigned mainWidth = 810;
@@ -14,6 +16,17 @@ constexpr unsigned mainHeight = 846;
 // dividers between the views.
 constexpr int toolBarHeight = 28;
 constexpr int dividerWidth = 10;
+constexpr unsigned heightRef = 838; // the views' reference height, not the window's 846
+
+// Where the dividers' left and top edges fall for a window's width and height:
+// V = W / 2 - 5, H = Hw / 2 + 9.
+constexpr long dividerLeft(long width) {
+    return width / 2 - dividerWidth / 2;
+}
+constexpr long dividerTop(long height) {
+    constexpr long belowMiddle = 9;
+    return height / 2 + belowMiddle;
+}
 
 // Top-left corner of a 24 x 24 marker.
 sf::Vector2f objetCoordToPDessus(float z, float x);
@@ -36,7 +49,18 @@ sf::Vector2f objetCoordFromP3D(float px, float py);      // (x, y), depth ignore
 // Clamps x, y and z of object i to [-1, 1]; an index outside the list does nothing.
 void objetCoordCtrl(std::int32_t i);
 
-// Places the dividers for a main window of the given size. A size too small to
-// leave every view at least a pixel wide and high keeps the last usable layout
-// (returns false), so the mapping never divides by zero.
+// The main window laid out for a size, the same at start-up and on every
+// resize: the dividers' edges (V and H of the mapping), the scale of the view
+// images and of the mapping, and each bar's rectangle. None for a size too
+// small to leave every view at least a pixel wide and high.
+struct MainLayout {
+    float v, h;
+    sf::Vector2f scale;
+    sf::FloatRect menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
+};
+std::optional<MainLayout> mainLayout(unsigned width, unsigned height);
+
+// Places the dividers and the scale as mainLayout says. A size it has no
+// layout for keeps the last usable one (returns false), so the mapping never
+// divides by zero.
 bool layoutDividers(unsigned width, unsigned height);

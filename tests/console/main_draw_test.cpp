@@ -60,7 +60,7 @@ size_t count(const sf::Image& image, sf::Color colour, unsigned x0, unsigned y0,
     return n;
 }
 
-const sf::Vector2u flatCentres[] = {{200, 228}, {610, 228}, {200, 634}};
+const sf::Vector2u flatCentres[] = {{200, 230}, {610, 230}, {200, 640}};
 
 // Start-up: the default object at the centre, active.
 TEST_F(MainDraw, ActiveObjectAtCentreIsMarkedAndRingedInTheFlatViews) {
@@ -78,7 +78,7 @@ TEST_F(MainDraw, ActiveObjectAtCentreIsMarkedAndRingedInTheFlatViews) {
     }
     // Perspective: half size at depth 0, no ring.
     EXPECT_EQ(count(image, red, 410, 438, 810, 846), 12u * 12u);
-    EXPECT_EQ(image.getPixel(609, 632), red);
+    EXPECT_EQ(image.getPixel(609, 638), red);
     EXPECT_EQ(count(image, sf::Color::White, 410, 438, 810, 846), 0u);
 }
 
@@ -88,9 +88,9 @@ TEST_F(MainDraw, LaterObjectCoversEarlierOneAndOnlyTheActiveIsRinged) {
     const sf::Image image = draw();
     for (const sf::Vector2u c : flatCentres)
         EXPECT_EQ(image.getPixel(c.x, c.y), green);
-    EXPECT_EQ(image.getPixel(200, 228 - 13), barColour); // vBar1, not a ring
-    EXPECT_EQ(image.getPixel(300, 328), red);            // top view: (z, x) = (0.5, 0.5)
-    EXPECT_EQ(image.getPixel(300, 328 - 13), sf::Color::White);
+    EXPECT_EQ(image.getPixel(200, 230 - 13), barColour); // vBar1, not a ring
+    EXPECT_EQ(image.getPixel(300, 330), red);            // top view: (z, x) = (0.5, 0.5)
+    EXPECT_EQ(image.getPixel(300, 330 - 13), sf::Color::White);
 }
 
 TEST_F(MainDraw, NoRingWithoutAnActiveObject) {
@@ -99,7 +99,7 @@ TEST_F(MainDraw, NoRingWithoutAnActiveObject) {
         tabEntree = {object(0)};
         objActif = active;
         const sf::Image image = draw();
-        EXPECT_EQ(image.getPixel(200, 228), red);
+        EXPECT_EQ(image.getPixel(200, 230), red);
         // White only around the follow icon's mark.
         EXPECT_EQ(count(image, sf::Color::White, 0, 0, 810, 846),
                   count(image, sf::Color::White, 448, 0, 468, 14));

@@ -60,23 +60,23 @@ sf::Vector3f position(size_t i) {
 
 // Start-up layout: points on the centre object's top, right, back and
 // perspective markers.
-constexpr int topX = 200, topY = 228, rightX = 610, backY = 628, perspX = 609, perspY = 632;
+constexpr int topX = 200, topY = 230, rightX = 610, backY = 634, perspX = 609, perspY = 638;
 
 TEST_F(MainWindow, PressAreasHaveStrictBoundsAndTheDividerStrips) {
     const struct {
         int x, y;
         std::optional<View> press, drag;
     } cases[] = {
-        {399, 427, View::Dessus, View::Dessus},
+        {399, 431, View::Dessus, View::Dessus},
         {400, 100, std::nullopt, std::nullopt}, // vertical strip, upper half
         {410, 100, std::nullopt, std::nullopt},
-        {411, 427, View::Droite, View::Droite},
-        {100, 428, std::nullopt, std::nullopt}, // horizontal strip
-        {100, 438, std::nullopt, std::nullopt},
-        {100, 439, View::Arriere, View::Arriere},
+        {411, 431, View::Droite, View::Droite},
+        {100, 432, std::nullopt, std::nullopt}, // horizontal strip
+        {100, 442, std::nullopt, std::nullopt},
+        {100, 443, View::Arriere, View::Arriere},
         {405, 500, View::Arriere, std::nullopt}, // vertical strip, lower half
         {410, 500, std::nullopt, std::nullopt},
-        {411, 439, View::Perspective, View::Perspective},
+        {411, 443, View::Perspective, View::Perspective},
         {0, 0, View::Dessus, View::Dessus}, // the tool bar's rows belong to the upper views
         {805, 5, View::Droite, View::Droite},
     };
@@ -220,7 +220,7 @@ TEST_F(MainWindow, PressesPickTheMarkerOnTopPlaceAndSend) {
          sf::Mouse::Right,
          noObject,
          1,
-         {0, 0.02f, 0},
+         {0, 4.f / 202, 0},
          true,
          false},
         {"back: last drawn", topX, backY, sf::Mouse::Right, noObject, 1, {0, 0, 0}, true, false},
@@ -230,7 +230,7 @@ TEST_F(MainWindow, PressesPickTheMarkerOnTopPlaceAndSend) {
          sf::Mouse::Left,
          noObject,
          1,
-         {-0.005f, 0.02f, 0},
+         {-0.005f, 8.f / 404, 0},
          false,
          false},
         {"top: the active one", topX + 2, topY, sf::Mouse::Left, 0, 0, {0, 0, 0.01f}, false, true},
@@ -240,7 +240,7 @@ TEST_F(MainWindow, PressesPickTheMarkerOnTopPlaceAndSend) {
          sf::Mouse::Right,
          0,
          0,
-         {0, 0.02f, 0},
+         {0, 4.f / 202, 0},
          true,
          false},
         {"back: the active one", topX, backY, sf::Mouse::Right, 0, 0, {0, 0, 0}, true, false},
@@ -250,7 +250,7 @@ TEST_F(MainWindow, PressesPickTheMarkerOnTopPlaceAndSend) {
          sf::Mouse::Left,
          0,
          0,
-         {-0.005f, 0.02f, 0},
+         {-0.005f, 8.f / 404, 0},
          false,
          false},
     };
@@ -307,7 +307,7 @@ TEST_F(MainWindow, ANewObjectAtTheCentreIsTheOneADragMoves) {
 TEST_F(MainWindow, APressOnAnEmptySpotMovesTheActiveObjectButNeverUnderTheToolBar) {
     tabEntree = {object(3, 0)};
     objActif = 0;
-    onClick(press(300, 128)); // top view, away from the marker
+    onClick(press(300, 130)); // top view, away from the marker
     EXPECT_FLOAT_EQ(tabEntree[0].z, 0.5f);
     EXPECT_FLOAT_EQ(tabEntree[0].x, -0.5f);
     EXPECT_EQ(inpBarString, "3");
@@ -344,19 +344,19 @@ TEST_F(MainWindow, DragStepsFollowTheMoveModeClampAndSend) {
         {"object jumps to the pointer",
          0,
          300,
-         228,
+         230,
          {{0, 0, 0.5f}, {0.5f, 0, 0.9f}, {0, 0, 0.8f}},
          {0}},
         {"group moves by the step",
          1,
          300,
-         228,
+         230,
          {{0, 0, 0.5f}, {0.5f, 0, 1}, {0, 0, 0.8f}},
          {0, 1}},
         {"all move by the step",
          2,
          300,
-         328,
+         330,
          {{0.5f, 0, 0.5f}, {1, 0, 1}, {0.5f, 0, 1}},
          {0, 1, 2}},
     };
@@ -391,7 +391,7 @@ TEST_F(MainWindow, AGroupDragScalesItsVerticalStepByTheViewHeightLessTwentySix) 
     dragFrom.x = 700;
     dragFrom.y = 600;
     onMouseMove(moved(700, 700));
-    EXPECT_FLOAT_EQ(tabEntree[0].y, static_cast<float>(100 * (2.0 / 402)));
+    EXPECT_FLOAT_EQ(tabEntree[0].y, static_cast<float>(100 * (2.0 / 406)));
 }
 
 TEST_F(MainWindow, MovesOutsideEveryViewOrWithoutADragOnlyPrintTheTrace) {
@@ -491,8 +491,8 @@ TEST_F(MainWindow, TheWheelRaisesAndLowersTheActiveObjectOverThePerspectiveViewO
         {0.5f, 1, 600, 600, sf::Mouse::HorizontalWheel, 0.5f},
         {0.5f, 1, 100, 100, sf::Mouse::VerticalWheel, 0.5f}, // top view
         {0.5f, 1, 100, 600, sf::Mouse::VerticalWheel, 0.5f}, // back view
-        {0.5f, 1, 411, 439, sf::Mouse::VerticalWheel, 0.51f},
-        {0.5f, 1, 410, 439, sf::Mouse::VerticalWheel, 0.5f},
+        {0.5f, 1, 411, 443, sf::Mouse::VerticalWheel, 0.51f},
+        {0.5f, 1, 410, 443, sf::Mouse::VerticalWheel, 0.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.z0 << " " << c.delta << " at " << c.x << "," << c.y);
@@ -679,6 +679,29 @@ TEST_F(MainWindow, TooltipsNameEveryToolAndView) {
     EXPECT_EQ(mainTipAt(700, 700).rfind("Perspective", 0), 0u);
     EXPECT_EQ(mainTipAt(200, 432), ""); // the divider
     EXPECT_EQ(mainTipAt(480, 15), "");  // the bar between the icons
+}
+
+// The window system sends a resize to the start-up size before the first
+// frame: it must move nothing.
+TEST_F(MainWindow, TheFirstResizeToTheStartUpSizeMovesNothing) {
+    setupMainWindow();
+    const auto frame = [] {
+        std::vector<float> f = {verticalBarX, horizontalBarY, scaleWidth, scaleHeight};
+        for (const sf::RectangleShape* b :
+             {&menuBar, &verticalBar, &horizontalBar, &vBar1, &hBar1, &vBar2, &hBar2})
+            for (const sf::Vector2f v : {b->getPosition(), b->getSize()})
+                f.insert(f.end(), {v.x, v.y});
+        for (const sf::Sprite* view : {&teteDessus, &teteDroite, &teteDos, &pelmora3D})
+            for (const sf::Vector2f v : {view->getPosition(), view->getScale()})
+                f.insert(f.end(), {v.x, v.y});
+        return f;
+    };
+    const std::vector<float> startUp = frame();
+    const sf::Vector2f marker = objetCoordToPDessus(0, 0);
+    Capture out;
+    onEventResized(resized(mainWidth, mainHeight));
+    EXPECT_EQ(frame(), startUp);
+    EXPECT_EQ(objetCoordToPDessus(0, 0), marker);
 }
 
 TEST_F(MainWindow, ResizesLayTheViewsOutAgainAndTrace) {
