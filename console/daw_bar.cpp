@@ -12,9 +12,10 @@
 
 namespace {
 
-// A transport icon's box from its place in the tool bar: between the editor's
-// icon and the 3D view's, three of them.
+// A transport icon's shapes: their box, and where it lies in the icon's press
+// zone; three of them between the editor's icon and the 3D view's.
 constexpr float boxWidth = 10, boxHeight = 12;
+const sf::Vector2f boxInZone(1, 3);
 
 // A target: the objects go where the DAW aims them.
 constexpr float ringRadius = 6, ringThickness = 2, dotRadius = 2.5f;
@@ -79,7 +80,8 @@ void followIconDraw(sf::RenderTarget& target, sf::Vector2f at) {
     target.draw(mark);
 }
 
-void transportIconDraw(sf::RenderTarget& target, TransportCommand command, sf::Vector2f at) {
+void transportIconDraw(sf::RenderTarget& target, TransportCommand command, sf::Vector2f zone) {
+    const sf::Vector2f at = zone + boxInZone;
     const float top = at.y, bottom = top + boxHeight, middle = top + boxHeight / 2;
     const float right = at.x + boxWidth;
     switch (command) {

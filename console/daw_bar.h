@@ -19,7 +19,7 @@ inline const sf::Color iconColour(31, 45, 58);
 // The following icon in its box from `at` (dimmed while following is off),
 // and the link's mark at its top-right corner.
 void followIconDraw(sf::RenderTarget& target, sf::Vector2f at);
-// A transport icon in its box from `at`.
-void transportIconDraw(sf::RenderTarget& target, TransportCommand command, sf::Vector2f at);
+// A transport icon inside its press zone, from the zone's corner.
+void transportIconDraw(sf::RenderTarget& target, TransportCommand command, sf::Vector2f zone);
 // The DAW's playhead, or "--:--" while it is unknown.
 void dawClockDraw(sf::RenderTarget& target);

@@ -3,7 +3,7 @@
 // shapes) are in console/drawables.h.
 
 #include "console/entree.h"
-#include "console/view_mapping.h"
+#include "console/main_size.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,8 @@ enum class MoveMode : std::int32_t { Object, Group, All };
 // The text fields of every window; typing reaches only the one being edited.
 enum class TextField { None, TrackBar, InputTrack, FileName, ParamHost, ParamPort };
 
-constexpr float defRadius = 0.04f;       // defautR
-constexpr float defPTheta = 0.1f;        // pTheta while the 3D window is closed
+constexpr float defRadius = 0.04f; // defautR
+constexpr float defPTheta = 0.1f;  // pTheta while the 3D window is closed
 // The layout at the start-up size, the one mainLayout gives it.
 constexpr float defVerticalBarX = dividerLeft(mainWidth);
 constexpr float defHorizontalBarY = dividerTop(mainHeight);

@@ -41,15 +41,18 @@ enum class Tool {
     Stop
 };
 
-// A tool bar icon: where it is drawn and where a press runs it. Neither moves
-// when the window is resized.
+// A tool bar icon: one rectangle where it is drawn and where a press runs it,
+// its picture's place and size (or the box its shapes are drawn in). It does
+// not move when the window is resized.
 struct ToolEntry {
     ClickZone zone;
     Tool tool;
-    sf::Sprite* sprite;    // nullptr: drawn with shapes
-    sf::Vector2f position; // of the sprite or of the shapes' box
-    bool repeats;          // held with the right button, it runs once per frame
-    const char* tip;       // its name, and its key where it has one
+    sf::Sprite* sprite; // nullptr: drawn with shapes
+    bool repeats;       // held with the right button, it runs once per frame
+    const char* tip;    // its name, and its key where it has one
+    sf::Vector2f corner() const {
+        return {static_cast<float>(zone.x0), static_cast<float>(zone.y0)};
+    }
 };
 extern const ToolEntry toolBar[24];
 

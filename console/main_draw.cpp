@@ -60,9 +60,9 @@ const ViewImage viewImages[] = {
 };
 
 void shapeIconDraw(sf::RenderTarget& target, const ToolEntry& t) {
-    if (t.tool == Tool::Follow) return followIconDraw(target, t.position);
+    if (t.tool == Tool::Follow) return followIconDraw(target, t.corner());
     for (const TransportTool& transport : transportTools)
-        if (transport.tool == t.tool) transportIconDraw(target, transport.command, t.position);
+        if (transport.tool == t.tool) transportIconDraw(target, transport.command, t.corner());
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void setupMainWindow() {
         b->setFillColor(panelColour);
     layOutMainWindow(mainWidth, mainHeight);
     for (const ToolEntry& t : toolBar)
-        if (t.sprite) t.sprite->setPosition(t.position);
+        if (t.sprite) t.sprite->setPosition(t.corner());
     labelInpBarText.setString("Track : ");
     labelInpBarText.setPosition(464, 5);
     inpBarText.setPosition(inpBarHome);
@@ -95,8 +95,8 @@ bool layOutMainWindow(unsigned width, unsigned height) {
     // A window too small for four views keeps the last usable layout.
     const std::optional<MainLayout> l = mainLayout(width, height);
     if (!l || !layoutDividers(width, height)) return false;
-    const sf::FloatRect rects[std::size(bars)] = {l->menuBar, l->verticalBar, l->horizontalBar, l->vBar1,
-                                   l->hBar1,   l->vBar2,       l->hBar2};
+    const sf::FloatRect rects[std::size(bars)] = {
+        l->menuBar, l->verticalBar, l->horizontalBar, l->vBar1, l->hBar1, l->vBar2, l->hBar2};
     for (std::size_t i = 0; i < std::size(bars); ++i) {
         bars[i]->setSize({rects[i].width, rects[i].height});
         bars[i]->setPosition(rects[i].left, rects[i].top);
@@ -126,7 +126,7 @@ void mainBackdropDraw(sf::RenderTarget& target) {
     for (const ToolEntry& t : toolBar) {
         const MoveMode* mode = moveModeOf(t.tool);
         if (!mode || *mode != objMove) continue;
-        moveModeMark.setPosition(t.position.x + 1, moveMarkY);
+        moveModeMark.setPosition(t.corner().x + 1, moveMarkY);
         target.draw(moveModeMark);
     }
     inpBarText.setString(inpBarString);

@@ -3,30 +3,12 @@
 // mouse positions back to coordinates. Everything follows the dividers'
 // current positions (verticalBarX, horizontalBarY) and the scale factors.
 
+#include "console/main_size.h"
+
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <cstdint>
 #include <optional>
-
-// The main window's size at start-up.
-constexpr unsigned mainWidth = 810;
-constexpr unsigned mainHeight = 846;
-
-// The main window's frame: the tool bar along the top, over the views, and the
-// dividers between the views.
-constexpr int toolBarHeight = 28;
-constexpr int dividerWidth = 10;
-constexpr unsigned heightRef = 838; // the views' reference height, not the window's 846
-
-// Where the dividers' left and top edges fall for a window's width and height:
-// V = W / 2 - 5, H = Hw / 2 + 9.
-constexpr long dividerLeft(long width) {
-    return width / 2 - dividerWidth / 2;
-}
-constexpr long dividerTop(long height) {
-    constexpr long belowMiddle = 9;
-    return height / 2 + belowMiddle;
-}
 
 // Top-left corner of a 24 x 24 marker.
 sf::Vector2f objetCoordToPDessus(float z, float x);

@@ -27,14 +27,14 @@ struct Size {
 // Sizes fixed by positions and zones (window coordinates in the comments).
 // clang-format off
 const Size kSizes[] = {
-    {"teteDessus.png",      60,  48},  // centred on (200,228) from (170,204)
+    {"teteDessus.png",      60,  48},  // centred on (200,228) from (170,204) at scale 1
     {"teteDroite.png",      44,  48},  // centred on (610,228) from (588,204)
     {"teteDos.png",         56,  60},  // centred on (200,634) from (172,604)
     {"pelmora3Db.png",     400, 410},  // fills the perspective view from (410,436)
-    {"preferences.png",     24,  24},  // tool bar: zones 7-25 high from y 2 or 4
-    {"open.png",            30,  24},  //   zones 45-71 here, 645-667 in the editor
-    {"floppy.png",          28,  24},  //   zones 75-101 here, y 475-497 in the editor
-    {"space.png",           30,  24},  //   zone 107-135
+    {"preferences.png",     24,  24},  // tool bar: each picture is its tool's zone
+    {"open.png",            30,  24},  //   645-667 in the editor
+    {"floppy.png",          28,  24},  //   y 475-497 in the editor
+    {"space.png",           30,  24},
     {"trash.png",           24,  24},
     {"trash2.png",          24,  24},
     {"trash3.png",          24,  24},
@@ -47,10 +47,10 @@ const Size kSizes[] = {
     {"rotx.png",            24,  24},
     {"rotz.png",            24,  24},
     {"if3D.png",            24,  24},
-    {"right.png",           24,  24},  //   zone 563-575
-    {"numeros.png",         24,  24},  //   zone 585-607
-    {"spaceNew.png",        30,  26},  //   zone 635-661 x 3-27
-    {"saisie2.png",         50,  24},  //   zone 509-553, up to right.png at 555
+    {"right.png",           24,  24},
+    {"numeros.png",         24,  24},
+    {"spaceNew.png",        30,  26},
+    {"saisie2.png",         50,  24},  //   up to right.png at 555
     {"param.png",          500, 180},  // the whole preferences window
     {"saisie.png",          65,  24},  // arrows at 127-137; the editor marks box x + 65
     {"saisie3.png",        200,  26},  // zone 5-203 x 5-29 from (4,4)
@@ -197,7 +197,7 @@ const Probe kProbes[] = {
     {"saisie.png", 49, 21, Expect::Light, {}, "track field, far corner"},
     {"saisie.png", 58, 10, Expect::Dark, {}, "up arrow, zone 127-137 x 11-19"},
     {"saisie.png", 58, 18, Expect::Dark, {}, "down arrow, zone 127-137 x 21-29"},
-    {"saisie2.png", 6, 5, Expect::Light, {}, "track field of the bar, zone 509-553 x 7-25"},
+    {"saisie2.png", 6, 5, Expect::Light, {}, "track field of the bar, zone 504-553 x 3-26"},
     {"saisie2.png", 47, 20, Expect::Light, {}, "track field of the bar, far corner"},
     {"saisie3.png", 3, 3, Expect::Light, {}, "name field, zones 5-203 x 5-29, 541-739"},
     {"saisie3.png", 197, 23, Expect::Light, {}, "name field, far corner"},

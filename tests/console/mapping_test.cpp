@@ -51,7 +51,8 @@ const Figure figures[] = {
     // Mouse positions back to coordinates: marker centres, and far outside.
     {"back marker centre gives y + 0.03", Size::startUp,
      [] { return objetCoordFromPArriere(200, 640 + 202 * 0.5f); }, 0, 0.529702961f},
-    {"3D marker centre", Size::startUp, [] { return objetCoordFromP3D(609, 638); }, -0.005f, 0.0198019799f},
+    {"3D marker centre", Size::startUp, [] { return objetCoordFromP3D(609, 638); }, -0.005f,
+     0.0198019799f},
     {"top far outside", Size::startUp, [] { return objetCoordFromPDessus(-5000, 9000); }, -1, 1},
     {"right far outside", Size::startUp, [] { return objetCoordFromPDroite(9000, -5000); }, 1, -1},
     {"back far outside", Size::startUp, [] { return objetCoordFromPArriere(9000, 9000); }, 1, 1},
