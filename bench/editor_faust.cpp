@@ -5,7 +5,9 @@
 // speakers, and beside each the arithmetic floor of its gains (each gain
 // smoothed and applied, every sample), stepped sample after sample as the
 // plug-in does and in the smoothing's closed form over a block, which
-// vectorises.
+// vectorises. The "built" column is the plug-in as buildPlugin.sh builds it
+// (its gains applied outside FAUST's loop), run by a real LV2 host (lv2bench:
+// silent input, default controls).
 //
 //   bench_editor_faust [SECONDS]
 
@@ -17,7 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +64,42 @@ double floorSpeed(const faustrun::ScratchDir& dir, int n, int m, double seconds,
     return best([&] { return faustrun::runFloor(dir, "floor", seconds, n, m, closed); });
 }
 
+// The best speed of the plug-in buildPlugin.sh builds from the text, run by
+// lv2bench; 0 on failure.
+double builtSpeed(const faustrun::ScratchDir& dir, const std::string& name, const std::string& text,
+                  int inputs, double seconds) {
+    const std::string sub = inputs > 1 ? "/inputs" + std::to_string(inputs) : "";
+    const std::string dspDir = dir / ("orvilo/DSP" + sub);
+    std::filesystem::create_directories(dspDir);
+    if (!faustrun::writeFile(dspDir + "/" + name + ".dsp", text)) return 0;
+    const std::string script = ORVILO_INSTALL_DIR "/buildPlugin.sh";
+    std::vector<std::string> build = {script};
+    if (inputs > 1) build.insert(build.end(), {"--inputs", std::to_string(inputs)});
+    std::vector<std::string> names = build;
+    build.insert(build.end(), {name, dir.path()});
+    names.insert(names.end(), {"--names", name});
+    const faustrun::Step built = faustrun::run(build, dir / "build.log");
+    if (!built.ok || !faustrun::run(names, dir / "names.log").ok) {
+        std::fprintf(stderr, "%s: buildPlugin.sh failed, %s\n", name.c_str(), built.output.c_str());
+        return 0;
+    }
+    std::string bundle, uri;
+    std::istringstream(faustrun::readFile(dir / "names.log")) >> bundle >> uri;
+    const long frames = static_cast<long>(seconds * sampleRate);
+    return best([&]() -> std::optional<double> {
+        const faustrun::Step ran =
+            faustrun::run({"env", "LV2_PATH=" + dir.path() + "/.lv2", "lv2bench", "-b", "256", "-n",
+                           std::to_string(frames), uri},
+                          dir / "lv2bench.log");
+        double time = 0;
+        std::istringstream lines(faustrun::readFile(dir / "lv2bench.log"));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(uri) != std::string::npos) std::istringstream(line) >> time;
+        if (!ran.ok || time <= 0) return std::nullopt;
+        return static_cast<double>(frames) / sampleRate / time;
+    });
+}
+
 // Nanoseconds per sample for each gain of n sources on m outputs.
 double nsPerGain(double speed, int n, int m) {
     return 1e9 / (speed * sampleRate * n * m);
@@ -78,19 +118,20 @@ int main(int argc, char* argv[]) {
     getloadavg(load, 3);
     std::printf("load average %.2f %.2f %.2f\n", load[0], load[1], load[2]);
     const std::vector<std::string> somewhere = {"X1=0.3", "Y1=-0.2", "Z1=0.5"};
-    std::printf("%-18s %8s %8s %8s %8s %12s %12s\n", "x real time", "default", "now", "floor",
-                "closed", "floor / now", "closed / now");
+    std::printf("%-18s %8s %8s %8s %8s %8s %12s %12s\n", "x real time", "default", "now", "built",
+                "floor", "closed", "floor / built", "closed / built");
     for (const int count : speakerCounts) {
         const std::string name = "matrix" + std::to_string(count);
         const std::string text = *faustSource(name, speakerRings(count));
         const double byDefault = pluginSpeed(dir, name + "f", text, {}, somewhere, seconds);
         const double now =
             pluginSpeed(dir, name, text, faustrun::pluginFaustOptions, somewhere, seconds);
+        const double built = builtSpeed(dir, name, text, 1, seconds);
         const double floor = floorSpeed(dir, 1, count, seconds, false);
         const double closed = floorSpeed(dir, 1, count, seconds, true);
-        if (byDefault == 0 || now == 0 || floor == 0 || closed == 0) return 1;
-        std::printf("1 x %-14d %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", count, byDefault, now,
-                    floor, closed, floor / now, closed / now);
+        if (byDefault == 0 || now == 0 || built == 0 || floor == 0 || closed == 0) return 1;
+        std::printf("1 x %-14d %8.1f %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", count, byDefault,
+                    now, built, floor, closed, floor / built, closed / built);
     }
 
     std::vector<std::string> positions;
@@ -105,14 +146,16 @@ int main(int argc, char* argv[]) {
         *rendererSource("renderer", speakerRings(rendererSpeakers), rendererInputs);
     const double renderer =
         pluginSpeed(dir, "renderer", text, faustrun::pluginFaustOptions, positions, seconds / 4);
+    const double built = builtSpeed(dir, "renderer", text, rendererInputs, seconds / 4);
     const double floor = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4, false);
     const double closed = floorSpeed(dir, rendererInputs, rendererSpeakers, seconds / 4, true);
-    if (renderer == 0 || floor == 0 || closed == 0) return 1;
-    std::printf("%d x %-13d %8s %8.1f %8.1f %8.1f %12.1f %12.1f\n", rendererInputs,
-                rendererSpeakers, "-", renderer, floor, closed, floor / renderer,
-                closed / renderer);
-    std::printf("ns a gain and a sample: renderer %.3f, floor %.3f, closed %.3f\n",
+    if (renderer == 0 || built == 0 || floor == 0 || closed == 0) return 1;
+    std::printf("%d x %-13d %8s %8.1f %8.1f %8.1f %8.1f %12.1f %12.1f\n", rendererInputs,
+                rendererSpeakers, "-", renderer, built, floor, closed, floor / built,
+                closed / built);
+    std::printf("ns a gain and a sample: renderer %.3f, built %.3f, floor %.3f, closed %.3f\n",
                 nsPerGain(renderer, rendererInputs, rendererSpeakers),
+                nsPerGain(built, rendererInputs, rendererSpeakers),
                 nsPerGain(floor, rendererInputs, rendererSpeakers),
                 nsPerGain(closed, rendererInputs, rendererSpeakers));
     return 0;

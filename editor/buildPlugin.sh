@@ -97,8 +97,34 @@ chmod +x "$work/bin/mktemp"
 
 echo "Construction du greffon $class"
 cp "$dsp" "$work/src/$class.dsp" || say_failure "copie de $dsp impossible"
-if ! (cd "$work/src" && PATH="$work/bin:$PATH" faust2lv2 -uri-prefix "$uriPrefix" "${faustOptions[@]}" \
-    "$class.dsp") \
+
+# A text the editor wrote since the gains left FAUST's loop carries
+# "mixing = 0;": built with 1, its chains and gains go to plugin_mix.h, wired
+# into FAUST's own LV2 glue. An older text builds as it always did.
+faustlib=()
+if grep -q '^mixing = 0;' "$work/src/$class.dsp"; then
+    here=$(dirname "$0")
+    mixer="$here/plugin_mix.h"
+    glue="$(faust -archdir 2>/dev/null)/lv2.cpp"
+    [ -f "$mixer" ] || say_failure "plugin_mix.h introuvable à côté de $0"
+    [ -f "$glue" ] || say_failure "lv2.cpp de FAUST introuvable"
+    mkdir "$work/arch"
+    # Every place the glue makes or holds the FAUST class takes the mixer.
+    sed -e 's/^<<includeclass>>$/<<includeclass>>\n#include "plugin_mix.h"\ntypedef orvilo_mix<mydsp> orvilo_dsp;/' \
+        -e 's/mydsp \*\*dsp;/orvilo_dsp **dsp;/' \
+        -e 's/new mydsp()/new orvilo_dsp()/g' \
+        -e 's/(mydsp\*\*)calloc(ndsps, sizeof(mydsp\*))/(orvilo_dsp**)calloc(ndsps, sizeof(orvilo_dsp*))/' \
+        -e 's/mydsp\* tmp_dsp/orvilo_dsp* tmp_dsp/' "$glue" >"$work/arch/lv2.cpp"
+    [ "$(grep -c 'orvilo_dsp' "$work/arch/lv2.cpp")" -ge 5 ] && ! grep -q 'new mydsp()' "$work/arch/lv2.cpp" ||
+        say_failure "lv2.cpp de FAUST a changé : le greffon ne peut pas y appliquer ses gains"
+    ln -s "$(dirname "$glue")/lv2ui.cpp" "$work/arch/lv2ui.cpp"
+    cp "$mixer" "$work/src/" || say_failure "copie de plugin_mix.h impossible"
+    sed -i 's/^mixing = 0;/mixing = 1;/' "$work/src/$class.dsp"
+    faustlib=(FAUSTLIB="$work/arch")
+fi
+
+if ! (cd "$work/src" && env PATH="$work/bin:$PATH" "${faustlib[@]}" faust2lv2 -uri-prefix "$uriPrefix" \
+    "${faustOptions[@]}" "$class.dsp") \
     >"$work/log" 2>&1; then
     cat "$work/log" >&2
     first=$(grep -m1 -i -E 'error|erreur' "$work/log" || tail -n1 "$work/log")

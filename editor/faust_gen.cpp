@@ -19,8 +19,20 @@ constexpr const char* dspExtension = ".dsp";
 constexpr int decimals = 3;
 
 constexpr const char* matrixHead =
-    "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
-    "par(out, M, _)";
+    "Matrix(N,M) =_:filters(1):delay:freeverb(1) : toSpeakers(1,M) : fromSources(1,M)";
+
+// Built as it is, the text is the whole matrix. buildPlugin.sh builds it with
+// `mixing = 1`: each source's chain then goes out alone, with the gains its law
+// computes once a block as bargraphs, and the plug-in's glue applies them
+// (editor/plugin_mix.h), smoothed as si.smoo does, many times faster.
+constexpr const char* mixingLine =
+    "mixing = 0; // 1 : gains appliqués hors de FAUST (buildPlugin.sh)";
+constexpr const char* toSpeakersLine =
+    "toSpeakers(in,M) = case { (0) => _ <: par(out, M, *(Fader(in,out): si.smoo)); "
+    "(1) => attach(_, par(out, M, Fader(in,out) : hbargraph(\"gain %in %out\",0,1)) :> _); "
+    "}(mixing);";
+constexpr const char* fromSourcesLine =
+    "fromSources(I,M) = case { (0) => si.bus(I*M) :> si.bus(M); (1) => si.bus(I); }(mixing);";
 
 // The author becomes the plug-in's maintainer, the maker the DAW lists it
 // under; built plug-ins and the .dsp files users keep carry it, so it stays.
@@ -28,6 +40,7 @@ constexpr const char* header[] = {
     "declare version     \"1.0\";",
     "declare author      \"T.Morvanet\";",
     "import(\"stdfaust.lib\");",
+    mixingLine,
     matrixHead,
     "with {",
 };
@@ -51,8 +64,8 @@ constexpr const char* freeverbLine = "freeverb(in) = ba.bypass1(fvbp,freeverbMon
 // The renderer: each input has the chain of the one-input plug-in, at its
 // own position, and the outputs sum every input's share.
 constexpr const char* rendererHead =
-    "Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1)<: par(out, M, "
-    "*(Fader(in+1,out): si.smoo))) :> par(out, M, _)";
+    "Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1) : toSpeakers(in+1,M)) "
+    ": fromSources(I,M)";
 constexpr const char* rendererPerInput[][2] = {
     {voiceLine,
      "voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ *(fback)));"},
@@ -81,6 +94,8 @@ constexpr const char* body[] = {
     yLine,
     zLine,
     "Fader(in,out)= vgroup(\"[1]Input %2in\",dgain(in,out));",
+    toSpeakersLine,
+    fromSourcesLine,
     "cdistance(in)=sqrt(pow(0-x(in),2) + pow(0-y(in),2) + pow(0-z(in),2));",
     "paramDistance(x)=hgroup(\"[2]Distance\",x);",
     "//-----------------------------------------------------------",

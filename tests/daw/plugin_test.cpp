@@ -5,6 +5,7 @@
 #include "tests/daw/plugin_tools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +84,37 @@ TEST_P(Plugin, ItsLevelsFollowTheDistanceToEachSpeaker) {
                 << "output " << k + 1 << ", source " << p.x << "," << p.y << "," << p.z;
         }
     }
+}
+
+// The plug-in applies its gains outside FAUST's loop: sample for sample, from
+// the gains' first glide on, it plays what FAUST's whole matrix plays.
+TEST_P(Plugin, PlaysWhatFaustsWholeMatrixPlays) {
+    std::string why;
+    const auto whole = sharedWholePlugin(GetParam().name, GetParam().table, why);
+    ASSERT_TRUE(whole) << why;
+    const std::vector<std::pair<std::string, float>> at = {
+        {"X1_0", 0.3f}, {"Y1_1", -0.2f}, {"Z1_2", 0.5f}};
+    const auto built = renderOutputs(*plugin, at, why);
+    ASSERT_TRUE(built) << why;
+    const auto reference = renderOutputs(*whole, at, why);
+    ASSERT_TRUE(reference) << why;
+    ASSERT_EQ(built->size(), reference->size());
+    constexpr double apart = 1e-4; // the tone's amplitude is 0.5: 74 dB below it
+    double loudest = 0;
+    for (std::size_t c = 0; c < built->size(); ++c) {
+        const std::vector<float>& a = (*built)[c];
+        const std::vector<float>& b = (*reference)[c];
+        ASSERT_EQ(a.size(), b.size());
+        double worst = 0;
+        std::size_t where = 0;
+        for (std::size_t f = 0; f < a.size(); ++f) {
+            const double gap = std::fabs(double(a[f]) - b[f]);
+            if (gap > worst) worst = gap, where = f;
+            loudest = std::max(loudest, std::fabs(double(b[f])));
+        }
+        EXPECT_LE(worst, apart) << "output " << c + 1 << " at sample " << where;
+    }
+    EXPECT_GT(loudest, 0.01) << "nothing plays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Plugin, ::testing::ValuesIn(testLayouts()), [](const auto& info) {

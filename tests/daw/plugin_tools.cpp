@@ -82,8 +82,8 @@ std::uint32_t get32(const std::string& s, std::size_t at) {
     return v;
 }
 
-// Per channel, the RMS level in dB of the second half of a float WAV file.
-std::optional<std::vector<double>> levelsOf(const std::string& wav) {
+// Per channel, the samples of a float WAV file.
+std::optional<std::vector<std::vector<float>>> samplesOf(const std::string& wav) {
     if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0) return std::nullopt;
     std::size_t channels = 0, at = 12;
     bool isFloat = false;
@@ -97,21 +97,29 @@ std::optional<std::vector<double>> levelsOf(const std::string& wav) {
         } else if (id == "data" && isFloat && channels > 0) {
             const std::size_t frames =
                 std::min<std::size_t>(size, wav.size() - body) / 4 / channels;
-            std::vector<double> sum(channels, 0);
-            for (std::size_t f = frames / 2; f < frames; ++f)
-                for (std::size_t c = 0; c < channels; ++c) {
-                    float v;
-                    std::memcpy(&v, wav.data() + body + (f * channels + c) * 4, 4);
-                    sum[c] += double(v) * v;
-                }
-            std::vector<double> dB;
-            for (const double s : sum)
-                dB.push_back(10 * std::log10(s / double(frames - frames / 2) + 1e-300));
-            return dB;
+            std::vector<std::vector<float>> out(channels, std::vector<float>(frames));
+            for (std::size_t f = 0; f < frames; ++f)
+                for (std::size_t c = 0; c < channels; ++c)
+                    std::memcpy(&out[c][f], wav.data() + body + (f * channels + c) * 4, 4);
+            return out;
         }
         at = body + size + (size & 1);
     }
     return std::nullopt;
+}
+
+// Per channel, the RMS level in dB of the second half of a float WAV file.
+std::optional<std::vector<double>> levelsOf(const std::string& wav) {
+    const auto samples = samplesOf(wav);
+    if (!samples) return std::nullopt;
+    std::vector<double> dB;
+    for (const std::vector<float>& channel : *samples) {
+        double sum = 0;
+        for (std::size_t f = channel.size() / 2; f < channel.size(); ++f)
+            sum += double(channel[f]) * channel[f];
+        dB.push_back(10 * std::log10(sum / double(channel.size() - channel.size() / 2) + 1e-300));
+    }
+    return dB;
 }
 
 } // namespace
@@ -140,8 +148,9 @@ std::optional<BuiltPlugin> sharedBuild(const std::string& name,
         why = "no source or no names for " + name;
         return std::nullopt;
     }
-    const std::string key = hashHex(name + '\n' + std::to_string(inputs) + '\n' + *text +
-                                    readAll(install + "/buildPlugin.sh"));
+    const std::string key =
+        hashHex(name + '\n' + std::to_string(inputs) + '\n' + *text +
+                readAll(install + "/buildPlugin.sh") + readAll(install + "/plugin_mix.h"));
     const std::string home = cacheRoot + "/" + key;
     fs::create_directories(cacheRoot);
     const FileLock lock(home + ".lock");
@@ -170,6 +179,15 @@ std::optional<BuiltPlugin> sharedBuild(const std::string& name,
 std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
                                         std::string& why) {
     return sharedBuild(name, faustSource(name, table), 0, why);
+}
+
+std::optional<BuiltPlugin> sharedWholePlugin(const std::string& name,
+                                             const std::vector<nSpeaker>& table, std::string& why) {
+    std::optional<std::string> text = faustSource(name, table);
+    const std::string mixing = "\nmixing = 0;";
+    if (text && text->find(mixing) != std::string::npos)
+        text->replace(text->find(mixing), mixing.size(), "\nmixing=0;");
+    return sharedBuild(name, text, 0, why);
 }
 
 std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
@@ -210,9 +228,13 @@ std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin) {
     return ports;
 }
 
-std::optional<std::vector<double>>
-renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
-             const std::string& inputPort, std::string& why) {
+namespace {
+
+// lv2file's output file for the tone, read by `read`.
+template <class Read>
+auto render(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+            const std::string& inputPort, std::string& why, Read read)
+    -> decltype(read(std::string())) {
     const TempDir dir("orvilo-render");
     if (dir.path().empty()) return std::nullopt;
     const std::string in = dir / "in.wav", out = dir / "out.wav";
@@ -228,9 +250,23 @@ renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string,
     }
     args.push_back(plugin.uri);
     const auto run = runToEnd("/usr/bin/env", args);
-    const auto levels = levelsOf(readAll(out));
-    if (!levels) why = run ? run->output : "lv2file did not start";
-    return levels;
+    const auto result = read(readAll(out));
+    if (!result) why = run ? run->output : "lv2file did not start";
+    return result;
+}
+
+} // namespace
+
+std::optional<std::vector<double>>
+renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+             const std::string& inputPort, std::string& why) {
+    return render(plugin, controls, inputPort, why, levelsOf);
+}
+
+std::optional<std::vector<std::vector<float>>>
+renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+              std::string& why) {
+    return render(plugin, controls, "", why, samplesOf);
 }
 
 std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,

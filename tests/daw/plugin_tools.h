@@ -21,6 +21,12 @@ struct BuiltPlugin {
 std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vector<nSpeaker>& table,
                                         std::string& why);
 
+// The same plug-in as FAUST builds its whole text, gains and smoothing
+// included: the script builds a text whose mixing line it does not know as it
+// stands, as it builds texts written before the line existed.
+std::optional<BuiltPlugin> sharedWholePlugin(const std::string& name,
+                                             const std::vector<nSpeaker>& table, std::string& why);
+
 // NAME's renderer of `inputs` sources, built by buildPlugin.sh --inputs.
 std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
                                           const std::vector<nSpeaker>& table, int inputs,
@@ -63,6 +69,11 @@ std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float
 std::optional<std::vector<double>>
 renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
              const std::string& inputPort, std::string& why);
+
+// Every output's samples for the tone, with those controls set.
+std::optional<std::vector<std::vector<float>>>
+renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+              std::string& why);
 
 // The plug-in's speakers in its own axes: X is the record's y, Y its height
 // turned downward as the console sends it, Z its x.
