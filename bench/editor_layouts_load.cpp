@@ -2,7 +2,9 @@
 // layouts: one plug-in of M outputs per track, or one renderer bus. Builds
 // the plug-ins as the FAUST button and orvilo-session do, makes each session
 // with orvilo-session, plays it headless (ardour7-lua, Dummy backend, every
-// track on a tone) and prints the engine's DSP load and the xruns.
+// track on a tone) and prints the engine's DSP load, the xruns and the
+// processor time the DAW takes (the DSP load is wall time: it also counts
+// what other programs on the machine delay).
 //
 //   bench_editor_layouts_load [OBJECTS SPEAKERS [SECONDS]]
 //
@@ -66,6 +68,7 @@ bool runAs(const std::string& home, const std::string& program,
 struct Load {
     double mean = -1, max = -1;
     int xruns = -1;
+    double cpu = -1; // percent of one core
 };
 struct Loads {
     Load on, off; // with the plug-ins, and deactivated
@@ -73,7 +76,7 @@ struct Loads {
 
 // The DAW's headless tool dies now and then, or fails to restart its engine:
 // a few tries.
-Loads play(const std::string& home, const std::string& dir, double seconds) {
+Loads play(const std::string& home, const std::string& dir, double seconds, std::string& engine) {
     constexpr int tries = 3;
     const std::string session = fs::path(dir).filename().string();
     Loads load;
@@ -83,10 +86,13 @@ Loads play(const std::string& home, const std::string& dir, double seconds) {
                                                    session, std::to_string(seconds)});
         std::istringstream lines(run ? run->output : "");
         for (std::string line; std::getline(lines, line);) {
-            std::sscanf(line.c_str(), "load|%lf|%lf|%d", &load.on.mean, &load.on.max,
-                        &load.on.xruns);
-            std::sscanf(line.c_str(), "off|%lf|%lf|%d", &load.off.mean, &load.off.max,
-                        &load.off.xruns);
+            int rate = 0, buffer = 0;
+            if (std::sscanf(line.c_str(), "engine|%d|%d", &rate, &buffer) == 2)
+                engine = std::to_string(rate) + " Hz, " + std::to_string(buffer) + " samples";
+            std::sscanf(line.c_str(), "load|%lf|%lf|%d|%lf", &load.on.mean, &load.on.max,
+                        &load.on.xruns, &load.on.cpu);
+            std::sscanf(line.c_str(), "off|%lf|%lf|%d|%lf", &load.off.mean, &load.off.max,
+                        &load.off.xruns, &load.off.cpu);
         }
         if (load.off.xruns < 0)
             std::fprintf(stderr, "try %d failed:\n%s", attempt,
@@ -159,17 +165,19 @@ int main(int argc, char** argv) {
     std::string one, five;
     loadAverage >> one >> five;
     std::printf("load average %s (1 min), %s (5 min)\n", one.c_str(), five.c_str());
-    std::printf("%-10s %10s %22s %22s\n", "layout", "channels", "with the plug-ins",
+    std::printf("%-10s %10s %28s %28s\n", "layout", "channels", "with the plug-ins",
                 "plug-ins off");
-    std::printf("%-10s %10s %10s %5s %6s %10s %5s %6s\n", "", "", "mean/max", "", "xruns",
-                "mean/max", "", "xruns");
+    std::printf("%-10s %10s %13s %6s %6s %13s %6s %6s\n", "", "", "DSP mean/max", "CPU", "xruns",
+                "DSP mean/max", "CPU", "xruns");
+    std::string engine;
     for (const auto& [label, dir, channels] : {std::tuple{"per track", tracks, objects * speakers},
                                                std::tuple{"renderer", bus, objects + speakers}}) {
-        const Loads load = play(home, dir, seconds);
-        std::printf("%-10s %10d %5.1f/%5.1f%% %6d %5.1f/%5.1f%% %6d\n", label, channels,
-                    load.on.mean, load.on.max, load.on.xruns, load.off.mean, load.off.max,
-                    load.off.xruns);
+        const Loads load = play(home, dir, seconds, engine);
+        std::printf("%-10s %10d %5.1f/%5.1f%% %5.1f%% %6d %5.1f/%5.1f%% %5.1f%% %6d\n", label,
+                    channels, load.on.mean, load.on.max, load.on.cpu, load.on.xruns, load.off.mean,
+                    load.off.max, load.off.cpu, load.off.xruns);
         std::fflush(stdout);
     }
+    std::printf("engine: %s\n", engine.empty() ? "unknown" : engine.c_str());
     return 0;
 }
