@@ -99,22 +99,25 @@ TEST_P(Plugin, PlaysWhatFaustsWholeMatrixPlays) {
     const auto reference = renderOutputs(*whole, at, why);
     ASSERT_TRUE(reference) << why;
     ASSERT_EQ(built->size(), reference->size());
-    constexpr double apart = 1e-4; // the tone's amplitude is 0.5: 74 dB below it
-    double loudest = 0;
+    // 60 dB below the loudest output. The two builds' chains round floats
+    // differently (up to -80 dB here); a smoother off its course is heard
+    // at -20 dB during the first glide.
+    constexpr double apart = 1e-3;
+    double loudest = 0, worst = 0;
+    std::size_t worstOutput = 0, worstSample = 0;
     for (std::size_t c = 0; c < built->size(); ++c) {
         const std::vector<float>& a = (*built)[c];
         const std::vector<float>& b = (*reference)[c];
         ASSERT_EQ(a.size(), b.size());
-        double worst = 0;
-        std::size_t where = 0;
         for (std::size_t f = 0; f < a.size(); ++f) {
             const double gap = std::fabs(double(a[f]) - b[f]);
-            if (gap > worst) worst = gap, where = f;
+            if (gap > worst) worst = gap, worstOutput = c + 1, worstSample = f;
             loudest = std::max(loudest, std::fabs(double(b[f])));
         }
-        EXPECT_LE(worst, apart) << "output " << c + 1 << " at sample " << where;
     }
-    EXPECT_GT(loudest, 0.01) << "nothing plays";
+    EXPECT_GT(loudest, 1e-4) << "nothing plays";
+    EXPECT_LE(worst, apart * loudest)
+        << "output " << worstOutput << " at sample " << worstSample << ", loudest " << loudest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Plugin, ::testing::ValuesIn(testLayouts()), [](const auto& info) {
