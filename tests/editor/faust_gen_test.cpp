@@ -15,8 +15,8 @@ const std::string header =
     "declare version     \"1.0\";\n"
     "declare author      \"T.Morvanet\";\n"
     "import(\"stdfaust.lib\");\n"
-    "Matrix(N,M) =_:filters(1):delay:freeverb(1)<: par(out, M, *(Fader(1,out): si.smoo)) :> "
-    "par(out, M, _)\n"
+    "mixing = 0; // 1 : gains appliqu\xc3\xa9s hors de FAUST (buildPlugin.sh)\n"
+    "Matrix(N,M) =_:filters(1):delay:freeverb(1) : toSpeakers(1,M) : fromSources(1,M)\n"
     "with {\n";
 
 const std::string body =
@@ -27,6 +27,10 @@ const std::string body =
     "y(i) = hslider(\"/Y%i\",0,-1,1,0.01);\n"
     "z(i) = hslider(\"/Z%i\",0,-1,1,0.01);\n"
     "Fader(in,out)= vgroup(\"[1]Input %2in\",dgain(in,out));\n"
+    "toSpeakers(in,M) = case { (0) => _ <: par(out, M, *(Fader(in,out): si.smoo)); "
+    "(1) => attach(_, par(out, M, Fader(in,out) : hbargraph(\"gain %in %out\",0,1)) :> _); "
+    "}(mixing);\n"
+    "fromSources(I,M) = case { (0) => si.bus(I*M) :> si.bus(M); (1) => si.bus(I); }(mixing);\n"
     "cdistance(in)=sqrt(pow(0-x(in),2) + pow(0-y(in),2) + pow(0-z(in),2));\n"
     "paramDistance(x)=hgroup(\"[2]Distance\",x);\n"
     "//-----------------------------------------------------------\n"
@@ -283,8 +287,8 @@ TEST_F(Faust, TheRendererHasTheSpeakersAndTheBodyOfTheOneInputPlugInWithEachInpu
     ASSERT_TRUE(one && three);
     EXPECT_EQ(three->substr(0, three->find('\n') + 1),
               "declare name        \"voxWeaverstudio_3in\";\n");
-    EXPECT_NE(three->find("Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1)<: "
-                          "par(out, M, *(Fader(in+1,out): si.smoo))) :> par(out, M, _)\nwith {\n" +
+    EXPECT_NE(three->find("Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1) : "
+                          "toSpeakers(in+1,M)) : fromSources(I,M)\nwith {\n" +
                           smallSpeakers),
               std::string::npos);
     EXPECT_EQ(slice(*three, "dtencGen", "x(1)"), slice(*one, "dtencGen", "x(i)"));
