@@ -143,6 +143,9 @@ bool DawGui::open(std::chrono::milliseconds timeout) {
                 editorShown = true;
             } else if (title == loadingTitle) {
                 // The editor, titled so until its session is loaded.
+            } else if (title.empty()) {
+                // Mapped before it is named (seen once in a run): looked at again
+                // at the next pass, once it has its title.
             } else if (!answered.count(w)) {
                 if (!answer(w, title)) return false;
                 answered.insert(w);
