@@ -94,7 +94,8 @@ void setupMainWindow() {
 bool layOutMainWindow(unsigned width, unsigned height) {
     // A window too small for four views keeps the last usable layout.
     const std::optional<MainLayout> l = mainLayout(width, height);
-    if (!l || !layoutDividers(width, height)) return false;
+    if (!l) return false;
+    placeDividers(*l);
     const sf::FloatRect rects[std::size(bars)] = {
         l->menuBar, l->verticalBar, l->horizontalBar, l->vBar1, l->hBar1, l->vBar2, l->hBar2};
     for (std::size_t i = 0; i < std::size(bars); ++i) {

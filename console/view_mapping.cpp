@@ -135,12 +135,15 @@ std::optional<MainLayout> mainLayout(unsigned width, unsigned height) {
                       rect(0, 3 * quarterH + bar + divider, w / 2, 1)};
 }
 
+void placeDividers(const MainLayout& l) {
+    verticalBarX = l.v;
+    horizontalBarY = l.h;
+    scaleWidth = l.scale.x;
+    scaleHeight = l.scale.y;
+}
+
 bool layoutDividers(unsigned width, unsigned height) {
     const std::optional<MainLayout> l = mainLayout(width, height);
-    if (!l) return false;
-    verticalBarX = l->v;
-    horizontalBarY = l->h;
-    scaleWidth = l->scale.x;
-    scaleHeight = l->scale.y;
-    return true;
+    if (l) placeDividers(*l);
+    return l.has_value();
 }

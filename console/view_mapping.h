@@ -41,6 +41,8 @@ struct MainLayout {
     sf::FloatRect menuBar, verticalBar, horizontalBar, vBar1, hBar1, vBar2, hBar2;
 };
 std::optional<MainLayout> mainLayout(unsigned width, unsigned height);
+// Sets the mapping's dividers and scale from a layout.
+void placeDividers(const MainLayout& layout);
 
 // Places the dividers and the scale as mainLayout says. A size it has no
 // layout for keeps the last usable one (returns false), so the mapping never

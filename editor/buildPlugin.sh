@@ -101,9 +101,11 @@ cp "$dsp" "$work/src/$class.dsp" || say_failure "copie de $dsp impossible"
 # A text the editor wrote since the gains left FAUST's loop carries
 # "mixing = 0;": built with 1, its chains and gains go to plugin_mix.h, wired
 # into FAUST's own LV2 glue. An older text builds as it always did.
+# Beside this script: plugin_mix.h, and orvilo-replace-dir in a build tree
+# (in lib/orvilo once installed).
+here=$(dirname "$0")
 faustlib=()
 if grep -q '^mixing = 0;' "$work/src/$class.dsp"; then
-    here=$(dirname "$0")
     mixer="$here/plugin_mix.h"
     glue="$(faust -archdir 2>/dev/null)/lv2.cpp"
     [ -f "$mixer" ] || say_failure "plugin_mix.h introuvable à côté de $0"
@@ -140,8 +142,6 @@ mkdir -p "$lv2dir" || say_failure "dossier $lv2dir impossible à créer"
 find "$lv2dir" -maxdepth 1 -name '.orvilo-staging.*' -mmin +60 -exec rm -rf {} + 2>/dev/null
 staging=$(mktemp -d "$lv2dir/.orvilo-staging.XXXXXX") || say_failure "écriture impossible dans $lv2dir"
 cp -r "$work/src/$class.lv2" "$staging/" || say_failure "copie dans $lv2dir impossible"
-# Beside this script in a build tree, in lib/orvilo once installed.
-here=$(dirname "$0")
 replace="$here/orvilo-replace-dir"
 [ -x "$replace" ] || replace="$here/../../lib/orvilo/orvilo-replace-dir"
 "$replace" "$staging/$class.lv2" "$lv2dir/$class.lv2" ||

@@ -48,7 +48,7 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
     }
     void instanceConstants(int rate) override {
         fDSP->instanceConstants(rate);
-        fPole = 1.f - 44.1f / static_cast<float>(rate); // si.smoo's
+        setPole(rate);
     }
     void instanceClear() override {
         fDSP->instanceClear();
@@ -132,8 +132,11 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
 
     static bool isGain(const char* label) { return std::strncmp(label, "gain ", 5) == 0; }
 
+    void setPole(int rate) { fPole = 1.f - 44.1f / static_cast<float>(rate); } // si.smoo's
+
+    // The FAUST class has done its own part of init or instanceInit.
     void start(int rate) {
-        instanceConstants(rate);
+        setPole(rate);
         for (Gain& g : fGains)
             g.now = 0;
     }
