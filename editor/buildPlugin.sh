@@ -110,9 +110,27 @@ if grep -q '^mixing = 0;' "$work/src/$class.dsp"; then
     glue="$(faust -archdir 2>/dev/null)/lv2.cpp"
     [ -f "$mixer" ] || say_failure "plugin_mix.h introuvable à côté de $0"
     [ -f "$glue" ] || say_failure "lv2.cpp de FAUST introuvable"
+    sed -i 's/^mixing = 0;/mixing = 1;/' "$work/src/$class.dsp"
+    # A renderer runs each source's chain alone: the same text with one input
+    # is its class; the whole text's only gives the ports.
+    source=mydsp
+    include=
+    if [ -n "$inputsTag" ]; then
+        sed -E 's/^process = Renderer\([0-9]+,([0-9]+)\);/process = Renderer(1,\1);/' \
+            "$work/src/$class.dsp" >"$work/source.dsp"
+        grep -q '^process = Renderer(1,' "$work/source.dsp" ||
+            say_failure "$name.dsp : pas de ligne « process = Renderer(N,M); »"
+        if ! faust "${faustOptions[@]}" -cn orvilo_source -o "$work/src/orvilo_source.h" \
+            "$work/source.dsp" >"$work/log" 2>&1; then
+            cat "$work/log" >&2
+            say_failure "$(head -n1 "$work/log")"
+        fi
+        source=orvilo_source
+        include='#include "orvilo_source.h"\n'
+    fi
     mkdir "$work/arch"
     # Every place the glue makes or holds the FAUST class takes the mixer.
-    sed -e 's/^<<includeclass>>$/<<includeclass>>\n#include "plugin_mix.h"\ntypedef orvilo_mix<mydsp> orvilo_dsp;/' \
+    sed -e "s/^<<includeclass>>\$/<<includeclass>>\n$include#include \"plugin_mix.h\"\ntypedef orvilo_mix<mydsp, $source> orvilo_dsp;/" \
         -e 's/mydsp \*\*dsp;/orvilo_dsp **dsp;/' \
         -e 's/new mydsp()/new orvilo_dsp()/g' \
         -e 's/(mydsp\*\*)calloc(ndsps, sizeof(mydsp\*))/(orvilo_dsp**)calloc(ndsps, sizeof(orvilo_dsp*))/' \
@@ -121,7 +139,6 @@ if grep -q '^mixing = 0;' "$work/src/$class.dsp"; then
         say_failure "lv2.cpp de FAUST a changé : le greffon ne peut pas y appliquer ses gains"
     ln -s "$(dirname "$glue")/lv2ui.cpp" "$work/arch/lv2ui.cpp"
     cp "$mixer" "$work/src/" || say_failure "copie de plugin_mix.h impossible"
-    sed -i 's/^mixing = 0;/mixing = 1;/' "$work/src/$class.dsp"
     faustlib=(FAUSTLIB="$work/arch")
 fi
 

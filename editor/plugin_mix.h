@@ -1,4 +1,4 @@
-// Built into the plug-in by buildPlugin.sh, after FAUST's class, in FAUST's
+// Built into the plug-in by buildPlugin.sh, after FAUST's classes, in FAUST's
 // LV2 glue. The FAUST text, built with `mixing = 1`, renders each source's
 // chain and publishes each gain its law computes once a block as a bargraph
 // "gain IN OUT"; this applies them to the speakers. FAUST smooths every gain
@@ -6,21 +6,42 @@
 // vectorise across speakers and which cost most of the plug-in's time; over a
 // block the gain's target is constant, so the same smoother has a closed form,
 // target + (start - target) * pole^(n + 1), that runs as plain vector loops.
+//
+// Panel is the whole text's class: its controls are the plug-in's ports, in
+// its order, and its own sound is never computed. Source is one source's
+// chain (the same text with one input), run once per input, each in its own
+// loop: one loop over every source's reverb and delay lines is two to three
+// times slower, its lines evicting each other from the cache.
 #pragma once
 
 #include <faust/gui/DecoratorUI.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-template <class Chains> class orvilo_mix : public decorator_dsp {
+template <class Panel, class Source> class orvilo_mix : public dsp {
   public:
-    orvilo_mix() : decorator_dsp(new Chains()), fInputs(fDSP->getNumInputs()) {
-        Collector collector(*this);
-        fDSP->buildUserInterface(&collector);
+    // The panel is default-initialised: its delay lines, megabytes a source,
+    // are never written, so never given memory.
+    orvilo_mix() : fPanel(new Panel), fInputs(fPanel->getNumInputs()) {
+        fPanel->instanceResetUserInterface();
+        Controls panel;
+        fPanel->buildUserInterface(&panel);
+        for (int i = 0; i < fInputs; ++i) {
+            fSources.emplace_back(new Source());
+            Controls source(this, i);
+            fSources.back()->buildUserInterface(&source);
+            link(panel, source, i);
+        }
         for (const Gain& g : fGains)
             fOutputs = std::max(fOutputs, g.out + 1);
         // Per speaker, the sources in order: one speaker's sum stays in cache.
@@ -30,42 +51,54 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
         fChains.assign(static_cast<std::size_t>(fInputs) * kBlock, 0.f);
         for (int i = 0; i < fInputs; ++i)
             fChainPointers.push_back(&fChains[static_cast<std::size_t>(i) * kBlock]);
-        fInputPointers.resize(static_cast<std::size_t>(fInputs));
     }
 
+    int getNumInputs() override { return fInputs; }
     int getNumOutputs() override { return fOutputs; }
+    int getSampleRate() override { return fRate; }
     void buildUserInterface(UI* ui) override {
         Forward forward(ui);
-        fDSP->buildUserInterface(&forward);
+        fPanel->buildUserInterface(&forward);
     }
+    void metadata(Meta* m) override { fPanel->metadata(m); }
     void init(int rate) override {
-        fDSP->init(rate);
+        for (auto& s : fSources)
+            s->init(rate);
         start(rate);
     }
     void instanceInit(int rate) override {
-        fDSP->instanceInit(rate);
+        for (auto& s : fSources)
+            s->instanceInit(rate);
         start(rate);
     }
     void instanceConstants(int rate) override {
-        fDSP->instanceConstants(rate);
+        for (auto& s : fSources)
+            s->instanceConstants(rate);
+        fRate = rate;
         setPole(rate);
     }
+    void instanceResetUserInterface() override { fPanel->instanceResetUserInterface(); }
     void instanceClear() override {
-        fDSP->instanceClear();
+        for (auto& s : fSources)
+            s->instanceClear();
         for (Gain& g : fGains)
             g.now = 0;
     }
-    orvilo_mix* clone() override { return new orvilo_mix<Chains>(); }
+    orvilo_mix* clone() override { return new orvilo_mix<Panel, Source>(); }
 
     void compute(double, int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) override {
         compute(count, inputs, outputs);
     }
     void compute(int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) override {
+        for (const Link& l : fLinks)
+            *l.to = *l.from;
         for (int done = 0; done < count; done += kBlock) {
             const int n = std::min(kBlock, count - done);
-            for (int i = 0; i < fInputs; ++i)
-                fInputPointers[static_cast<std::size_t>(i)] = inputs[i] + done;
-            fDSP->compute(n, fInputPointers.data(), fChainPointers.data());
+            for (int i = 0; i < fInputs; ++i) {
+                FAUSTFLOAT* in = inputs[i] + done;
+                fSources[static_cast<std::size_t>(i)]->compute(
+                    n, &in, &fChainPointers[static_cast<std::size_t>(i)]);
+            }
             mix(n, outputs, done);
         }
     }
@@ -74,6 +107,11 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
     static constexpr int kBlock = 256;
     // Below this the smoother has reached its target for good.
     static constexpr float kSettled = 1e-7f;
+
+    struct Link {
+        const FAUSTFLOAT* from;
+        FAUSTFLOAT* to;
+    };
 
     struct Gain {
         FAUSTFLOAT* target;
@@ -119,23 +157,81 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
         }
     };
 
-    struct Collector : GenericUI {
-        explicit Collector(orvilo_mix& mix) : fMix(mix) {}
-        orvilo_mix& fMix;
+    // Every control's zone by its place: its boxes' labels and its own. A
+    // position (X, Y or Z then its source's number) is keyed by axis and
+    // number alone; a source's own number is 1. A source's gains go to the
+    // mixer as its input's.
+    struct Controls : GenericUI {
+        explicit Controls(orvilo_mix* mix = nullptr, int source = 0) : fMix(mix), fSource(source) {}
+        orvilo_mix* fMix;
+        int fSource;
+        std::vector<std::string> fPath;
+        std::multimap<std::string, FAUSTFLOAT*> fZones; // equal keys in the UI's order
+
+        void openTabBox(const char* l) override { fPath.push_back(l); }
+        void openHorizontalBox(const char* l) override { fPath.push_back(l); }
+        void openVerticalBox(const char* l) override { fPath.push_back(l); }
+        void closeBox() override {
+            if (!fPath.empty()) fPath.pop_back();
+        }
+        void addButton(const char* l, FAUSTFLOAT* z) override { add(l, z); }
+        void addCheckButton(const char* l, FAUSTFLOAT* z) override { add(l, z); }
+        void addVerticalSlider(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT, FAUSTFLOAT,
+                               FAUSTFLOAT) override {
+            add(l, z);
+        }
+        void addHorizontalSlider(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT, FAUSTFLOAT,
+                                 FAUSTFLOAT) override {
+            add(l, z);
+        }
+        void addNumEntry(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT, FAUSTFLOAT,
+                         FAUSTFLOAT) override {
+            add(l, z);
+        }
         void addHorizontalBargraph(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT) override {
             int in = 0, out = 0;
-            if (std::sscanf(l, "gain %d %d", &in, &out) == 2 && in >= 1 && in <= fMix.fInputs &&
-                out >= 0)
-                fMix.fGains.push_back({z, 0.f, in - 1, out});
+            if (fMix && std::sscanf(l, "gain %d %d", &in, &out) == 2 && in == 1 && out >= 0)
+                fMix->fGains.push_back({z, 0.f, fSource, out});
+        }
+
+        void add(const char* l, FAUSTFLOAT* z) { fZones.emplace(key(l), z); }
+        std::string key(const char* l) const {
+            const bool axis = l[0] == 'X' || l[0] == 'Y' || l[0] == 'Z';
+            const std::size_t digits = std::strspn(l + (axis ? 1 : 0), "0123456789");
+            if (axis && digits > 0 && l[1 + digits] == '\0')
+                return positionKey(l[0], std::atoi(l + 1));
+            std::string k;
+            for (const std::string& box : fPath)
+                k += box + '/';
+            return k + l;
         }
     };
+
+    static std::string positionKey(char axis, int source) {
+        return std::string(1, axis) + '#' + std::to_string(source);
+    }
+
+    // Each control of source i takes the panel's value of the same place, its
+    // position the panel's for source i + 1.
+    void link(const Controls& panel, const Controls& source, int i) {
+        std::map<std::string, int> seen;
+        for (const auto& [key, zone] : source.fZones) {
+            std::string k = key;
+            if (k.size() > 2 && k[1] == '#') k = positionKey(k[0], i + 1);
+            auto [at, end] = panel.fZones.equal_range(k);
+            for (int skip = seen[key]++; at != end && skip > 0; --skip)
+                ++at;
+            if (at != end) fLinks.push_back({at->second, zone});
+        }
+    }
 
     static bool isGain(const char* label) { return std::strncmp(label, "gain ", 5) == 0; }
 
     void setPole(int rate) { fPole = 1.f - 44.1f / static_cast<float>(rate); } // si.smoo's
 
-    // The FAUST class has done its own part of init or instanceInit.
+    // The sources have done their own part of init or instanceInit.
     void start(int rate) {
+        fRate = rate;
         setPole(rate);
         for (Gain& g : fGains)
             g.now = 0;
@@ -166,11 +262,14 @@ template <class Chains> class orvilo_mix : public decorator_dsp {
         }
     }
 
+    std::unique_ptr<Panel> fPanel;
     int fInputs;
     int fOutputs = 0;
+    int fRate = 0;
     float fPole = 0;
+    std::vector<std::unique_ptr<Source>> fSources;
+    std::vector<Link> fLinks;
     std::vector<Gain> fGains;
     std::vector<float> fChains;
     std::vector<FAUSTFLOAT*> fChainPointers;
-    std::vector<FAUSTFLOAT*> fInputPointers;
 };
