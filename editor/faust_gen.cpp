@@ -103,10 +103,16 @@ constexpr const char* body[] = {
     "//-----------------------------------------------------------",
     "minfreq=paramDistance(vslider(\"LPF Min\",100, 20, 2000, 1));",
     "ampfreq=paramDistance(vslider(\"LPF Amp\",5000, 20, 19980, 1));",
-    // The cutoff glides too: the filter's coefficients stepping with the
-    // distance would click at every move nearer or farther inside the room.
-    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor : si.smoo;",
-    "LPF(in)=fi.lowpass(3,rpf(in));",
+    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor;",
+    // fi.lowpass(3, rpf(in)) written from its bilinear transform's tangent,
+    // worked out once a block. The tangent glides: the coefficients stepping
+    // with the distance would click at every move nearer or farther. Gliding
+    // the cutoff itself took a tangent every sample, half the chain's time;
+    // gliding the coefficients would stall short of them in float, off by
+    // tenths of a dB at low cutoffs.
+    "lpTan(in)=tan(ma.PI*rpf(in)/ma.SR) : si.smoo;",
+    "LPF(in)=fi.tf1(b1,b1,a1) : fi.tf2(b2,2*b2,b2,a21,a22) with { t=lpTan(in); d1=1/(t+1); "
+    "b1=t*d1; a1=(t-1)*d1; tt=t*t; d2=1/(tt+t+1); b2=tt*d2; a21=2*(tt-1)*d2; a22=(tt-t+1)*d2; };",
     "fbp = checkbox(\"[0] Bypass  [tooltip: When this is checked, the filters has no effect]\");",
     "filters(in)=paramDistance(vgroup(\"FILTERS\",ba.bypass1(fbp,hgroup(\"[1]\",LPF(in)))));",
     "//-----------------------------------------------------------",

@@ -38,8 +38,10 @@ const std::string body =
     "//-----------------------------------------------------------\n"
     "minfreq=paramDistance(vslider(\"LPF Min\",100, 20, 2000, 1));\n"
     "ampfreq=paramDistance(vslider(\"LPF Amp\",5000, 20, 19980, 1));\n"
-    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor : si.smoo;\n"
-    "LPF(in)=fi.lowpass(3,rpf(in));\n"
+    "rpf(in)=minfreq+(ampfreq*min(1,cdistance(in))):floor;\n"
+    "lpTan(in)=tan(ma.PI*rpf(in)/ma.SR) : si.smoo;\n"
+    "LPF(in)=fi.tf1(b1,b1,a1) : fi.tf2(b2,2*b2,b2,a21,a22) with { t=lpTan(in); d1=1/(t+1); "
+    "b1=t*d1; a1=(t-1)*d1; tt=t*t; d2=1/(tt+t+1); b2=tt*d2; a21=2*(tt-1)*d2; a22=(tt-t+1)*d2; };\n"
     "fbp = checkbox(\"[0] Bypass  [tooltip: When this is checked, the filters has no effect]\");\n"
     "filters(in)=paramDistance(vgroup(\"FILTERS\",ba.bypass1(fbp,hgroup(\"[1]\",LPF(in)))));\n"
     "//-----------------------------------------------------------\n"
@@ -419,6 +421,39 @@ TEST_F(Faust, AJumpOfTheSourceGlidesWithoutAClick) {
                 << c.name << " output " << k << " changed by " << change;
         }
         EXPECT_GT(largestChange, audible) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The text's own low-pass, its tangent gliding once a block, is FAUST's
+// third-order low-pass when the source stands still, from the lowest cutoff a
+// source can have to the highest.
+TEST_F(Faust, TheFilterIsFaustsThirdOrderLowPassOnceSettled) {
+    const std::optional<std::string> text = faustSource("f", twoPlanes(4));
+    ASSERT_TRUE(text);
+    std::string filter;
+    for (const char* name : {"lpTan(in)=", "LPF(in)="}) {
+        const std::size_t at = text->find(std::string("\n") + name);
+        ASSERT_NE(at, std::string::npos) << name;
+        filter += text->substr(at + 1, text->find('\n', at + 1) - at);
+    }
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string dsp = dir / "filter.dsp";
+    ASSERT_TRUE(faustrun::writeFile(dsp, "import(\"stdfaust.lib\");\n"
+                                         "rpf(in) = hslider(\"fc\",100,20,20000,1);\n" +
+                                             filter +
+                                             "process = _ <: LPF(1), fi.lowpass(3, rpf(1));\n"));
+    const faustrun::Step built = faustrun::buildRunner(dir, dsp, "filter");
+    ASSERT_TRUE(built.ok) << built.output;
+    for (const char* cutoff : {"fc=100", "fc=1000", "fc=5100"}) {
+        const auto report = faustrun::runRunner(dir, "filter", 2.0, {cutoff});
+        ASSERT_TRUE(report) << cutoff;
+        ASSERT_EQ(report->levels.size(), 2u);
+        EXPECT_NEAR(report->levels[0], report->levels[1], 0.01) << cutoff;
     }
 }
 
