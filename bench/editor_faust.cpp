@@ -6,8 +6,8 @@
 // smoothed and applied, every sample), stepped sample after sample as the
 // plug-in does and in the smoothing's closed form over a block, which
 // vectorises. The "built" column is the plug-in as buildPlugin.sh builds it
-// (its gains applied outside FAUST's loop), run by a real LV2 host (lv2bench:
-// silent input, default controls).
+// (its gains applied outside FAUST's loop, a renderer's chains each in its
+// own loop), run by a real LV2 host (lv2bench: silent input, default controls).
 //
 //   bench_editor_faust [SECONDS]
 

@@ -48,6 +48,13 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         std::sort(fGains.begin(), fGains.end(), [](const Gain& a, const Gain& b) {
             return a.out != b.out ? a.out < b.out : a.in < b.in;
         });
+        for (int o = 0, k = 0; o < fOutputs; ++o) {
+            const bool reached = k < static_cast<int>(fGains.size()) && fGains[k].out == o;
+            if (!reached) fSilent.push_back(o);
+            for (bool first = true; k < static_cast<int>(fGains.size()) && fGains[k].out == o;
+                 ++k, first = false)
+                fGains[k].first = first;
+        }
         fChains.assign(static_cast<std::size_t>(fInputs) * kBlock, 0.f);
         for (int i = 0; i < fInputs; ++i)
             fChainPointers.push_back(&fChains[static_cast<std::size_t>(i) * kBlock]);
@@ -117,6 +124,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         FAUSTFLOAT* target;
         float now;
         int in, out;
+        bool first; // its output's first share
     };
 
     // Takes the gains' bargraphs; forwards everything else to the glue's UI.
@@ -191,7 +199,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         void addHorizontalBargraph(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT) override {
             int in = 0, out = 0;
             if (fMix && std::sscanf(l, "gain %d %d", &in, &out) == 2 && in == 1 && out >= 0)
-                fMix->fGains.push_back({z, 0.f, fSource, out});
+                fMix->fGains.push_back({z, 0.f, fSource, out, false});
         }
 
         void add(const char* l, FAUSTFLOAT* z) { fZones.emplace(key(l), z); }
@@ -244,19 +252,29 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
             power[s] = p;
             p *= fPole;
         }
-        for (int o = 0; o < fOutputs; ++o)
+        for (const int o : fSilent)
             std::fill(outputs[o] + done, outputs[o] + done + n, 0.f);
         for (Gain& g : fGains) {
             float* out = outputs[g.out] + done;
             const float* chain = fChainPointers[static_cast<std::size_t>(g.in)];
             const float target = *g.target, gap = g.now - target;
+            // An output's first share is written, not added to zeros: one
+            // pass over the outputs less, most of a one-input plug-in's mixing.
             if (std::fabs(gap) < kSettled) {
                 g.now = target;
-                for (int s = 0; s < n; ++s)
-                    out[s] += target * chain[s];
+                if (g.first)
+                    for (int s = 0; s < n; ++s)
+                        out[s] = target * chain[s];
+                else
+                    for (int s = 0; s < n; ++s)
+                        out[s] += target * chain[s];
             } else {
-                for (int s = 0; s < n; ++s)
-                    out[s] += (target + gap * power[s]) * chain[s];
+                if (g.first)
+                    for (int s = 0; s < n; ++s)
+                        out[s] = (target + gap * power[s]) * chain[s];
+                else
+                    for (int s = 0; s < n; ++s)
+                        out[s] += (target + gap * power[s]) * chain[s];
                 g.now = target + gap * power[n - 1];
             }
         }
@@ -270,6 +288,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     std::vector<std::unique_ptr<Source>> fSources;
     std::vector<Link> fLinks;
     std::vector<Gain> fGains;
+    std::vector<int> fSilent; // outputs no gain reaches
     std::vector<float> fChains;
     std::vector<FAUSTFLOAT*> fChainPointers;
 };
