@@ -87,13 +87,22 @@ TEST_P(Plugin, ItsLevelsFollowTheDistanceToEachSpeaker) {
 }
 
 // The plug-in applies its gains outside FAUST's loop: sample for sample, from
-// the gains' first glide on, it plays what FAUST's whole matrix plays.
+// the gains' first glide on, it plays what FAUST's whole matrix plays, its
+// shared settings moved off their defaults too.
 TEST_P(Plugin, PlaysWhatFaustsWholeMatrixPlays) {
     std::string why;
     const auto whole = sharedWholePlugin(GetParam().name, GetParam().table, why);
     ASSERT_TRUE(whole) << why;
-    const std::vector<std::pair<std::string, float>> at = {
+    std::vector<std::pair<std::string, float>> at = {
         {"X1_0", 0.3f}, {"Y1_1", -0.2f}, {"Z1_2", 0.5f}};
+    const std::vector<PortInfo> ports = lv2Ports(*plugin);
+    for (const auto& [name, value] :
+         std::vector<std::pair<std::string, float>>{{"LPF Min", 400}, {"Damp", 0.9f}}) {
+        const auto p = std::find_if(ports.begin(), ports.end(),
+                                    [&, n = name](const PortInfo& i) { return i.name == n; });
+        ASSERT_NE(p, ports.end()) << name;
+        at.push_back({p->symbol, value});
+    }
     const auto built = renderOutputs(*plugin, at, why);
     ASSERT_TRUE(built) << why;
     const auto reference = renderOutputs(*whole, at, why);

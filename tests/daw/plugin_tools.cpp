@@ -181,13 +181,27 @@ std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vect
     return sharedBuild(name, faustSource(name, table), 0, why);
 }
 
-std::optional<BuiltPlugin> sharedWholePlugin(const std::string& name,
-                                             const std::vector<nSpeaker>& table, std::string& why) {
-    std::optional<std::string> text = faustSource(name, table);
+namespace {
+
+// The script builds a text whose mixing line it does not know as it stands.
+std::optional<std::string> wholeText(std::optional<std::string> text) {
     const std::string mixing = "\nmixing = 0;";
     if (text && text->find(mixing) != std::string::npos)
         text->replace(text->find(mixing), mixing.size(), "\nmixing=0;");
-    return sharedBuild(name, text, 0, why);
+    return text;
+}
+
+} // namespace
+
+std::optional<BuiltPlugin> sharedWholePlugin(const std::string& name,
+                                             const std::vector<nSpeaker>& table, std::string& why) {
+    return sharedBuild(name, wholeText(faustSource(name, table)), 0, why);
+}
+
+std::optional<BuiltPlugin> sharedWholeRenderer(const std::string& name,
+                                               const std::vector<nSpeaker>& table, int inputs,
+                                               std::string& why) {
+    return sharedBuild(name, wholeText(rendererSource(name, table, inputs)), inputs, why);
 }
 
 std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
@@ -267,6 +281,12 @@ std::optional<std::vector<std::vector<float>>>
 renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
               std::string& why) {
     return render(plugin, controls, "", why, samplesOf);
+}
+
+std::optional<std::vector<std::vector<float>>>
+renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+              const std::string& inputPort, std::string& why) {
+    return render(plugin, controls, inputPort, why, samplesOf);
 }
 
 std::optional<std::vector<double>> renderLevels(const BuiltPlugin& plugin, float x, float y,

@@ -27,6 +27,11 @@ std::optional<BuiltPlugin> sharedPlugin(const std::string& name, const std::vect
 std::optional<BuiltPlugin> sharedWholePlugin(const std::string& name,
                                              const std::vector<nSpeaker>& table, std::string& why);
 
+// The renderer as FAUST builds its whole text, in the same way.
+std::optional<BuiltPlugin> sharedWholeRenderer(const std::string& name,
+                                               const std::vector<nSpeaker>& table, int inputs,
+                                               std::string& why);
+
 // NAME's renderer of `inputs` sources, built by buildPlugin.sh --inputs.
 std::optional<BuiltPlugin> sharedRenderer(const std::string& name,
                                           const std::vector<nSpeaker>& table, int inputs,
@@ -74,6 +79,10 @@ renderLevels(const BuiltPlugin& plugin, const std::vector<std::pair<std::string,
 std::optional<std::vector<std::vector<float>>>
 renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
               std::string& why);
+// The same with the tone fed to the audio input of that symbol.
+std::optional<std::vector<std::vector<float>>>
+renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
+              const std::string& inputPort, std::string& why);
 
 // The plug-in's speakers in its own axes: X is the record's y, Y its height
 // turned downward as the console sends it, Z its x.
