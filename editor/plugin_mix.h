@@ -48,12 +48,11 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         std::sort(fGains.begin(), fGains.end(), [](const Gain& a, const Gain& b) {
             return a.out != b.out ? a.out < b.out : a.in < b.in;
         });
-        for (int o = 0, k = 0; o < fOutputs; ++o) {
-            const bool reached = k < static_cast<int>(fGains.size()) && fGains[k].out == o;
-            if (!reached) fSilent.push_back(o);
-            for (bool first = true; k < static_cast<int>(fGains.size()) && fGains[k].out == o;
-                 ++k, first = false)
-                fGains[k].first = first;
+        for (int o = 0, k = 0; o <= fOutputs; ++o) {
+            while (k < static_cast<int>(fGains.size()) &&
+                   fGains[static_cast<std::size_t>(k)].out < o)
+                ++k;
+            fStart.push_back(k);
         }
         fChains.assign(static_cast<std::size_t>(fInputs) * kBlock, 0.f);
         for (int i = 0; i < fInputs; ++i)
@@ -124,7 +123,6 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         FAUSTFLOAT* target;
         float now;
         int in, out;
-        bool first; // its output's first share
     };
 
     // Takes the gains' bargraphs; forwards everything else to the glue's UI.
@@ -199,7 +197,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
         void addHorizontalBargraph(const char* l, FAUSTFLOAT* z, FAUSTFLOAT, FAUSTFLOAT) override {
             int in = 0, out = 0;
             if (fMix && std::sscanf(l, "gain %d %d", &in, &out) == 2 && in == 1 && out >= 0)
-                fMix->fGains.push_back({z, 0.f, fSource, out, false});
+                fMix->fGains.push_back({z, 0.f, fSource, out});
         }
 
         void add(const char* l, FAUSTFLOAT* z) { fZones.emplace(key(l), z); }
@@ -252,30 +250,75 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
             power[s] = p;
             p *= fPole;
         }
-        for (const int o : fSilent)
-            std::fill(outputs[o] + done, outputs[o] + done + n, 0.f);
-        for (Gain& g : fGains) {
-            float* out = outputs[g.out] + done;
-            const float* chain = fChainPointers[static_cast<std::size_t>(g.in)];
-            const float target = *g.target, gap = g.now - target;
-            // An output's first share is written, not added to zeros: one
-            // pass over the outputs less, most of a one-input plug-in's mixing.
+        for (int o = 0; o < fOutputs; ++o) {
+            Gain* const first = fGains.data() + fStart[static_cast<std::size_t>(o)];
+            Gain* const last = fGains.data() + fStart[static_cast<std::size_t>(o) + 1];
+            float* out = outputs[o] + done;
+            bool settled = true;
+            for (Gain* g = first; g != last; ++g)
+                settled = settled && std::fabs(g->now - *g->target) < kSettled;
+            if (settled)
+                sumSettled(first, last, n, out);
+            else
+                sumGliding(first, last, n, out, power);
+        }
+    }
+
+    // Every share of an output settled: its sum kept in registers over a
+    // few samples while the sources pass, the output written once.
+    void sumSettled(Gain* first, Gain* last, int n, float* out) {
+        constexpr int kChunk = 16;
+        for (Gain* g = first; g != last; ++g)
+            g->now = *g->target;
+        if (last - first == 1) { // a one-input plug-in: one plain pass
+            const float gain = first->now;
+            const float* chain = fChainPointers[static_cast<std::size_t>(first->in)];
+            for (int s = 0; s < n; ++s)
+                out[s] = gain * chain[s];
+            return;
+        }
+        int s0 = 0;
+        for (; s0 + kChunk <= n; s0 += kChunk) {
+            float sum[kChunk] = {};
+            for (const Gain* g = first; g != last; ++g) {
+                const float gain = g->now;
+                const float* chain = fChainPointers[static_cast<std::size_t>(g->in)] + s0;
+                for (int j = 0; j < kChunk; ++j)
+                    sum[j] += gain * chain[j];
+            }
+            std::copy(sum, sum + kChunk, out + s0);
+        }
+        for (int s = s0; s < n; ++s) {
+            float sum = 0;
+            for (const Gain* g = first; g != last; ++g)
+                sum += g->now * fChainPointers[static_cast<std::size_t>(g->in)][s];
+            out[s] = sum;
+        }
+    }
+
+    // A share still gliding: each share a pass over the output, the first
+    // written rather than added to zeros.
+    void sumGliding(Gain* first, Gain* last, int n, float* out, const float* power) {
+        if (first == last) std::fill(out, out + n, 0.f);
+        for (Gain* g = first; g != last; ++g) {
+            const float* chain = fChainPointers[static_cast<std::size_t>(g->in)];
+            const float target = *g->target, gap = g->now - target;
             if (std::fabs(gap) < kSettled) {
-                g.now = target;
-                if (g.first)
+                g->now = target;
+                if (g == first)
                     for (int s = 0; s < n; ++s)
                         out[s] = target * chain[s];
                 else
                     for (int s = 0; s < n; ++s)
                         out[s] += target * chain[s];
             } else {
-                if (g.first)
+                if (g == first)
                     for (int s = 0; s < n; ++s)
                         out[s] = (target + gap * power[s]) * chain[s];
                 else
                     for (int s = 0; s < n; ++s)
                         out[s] += (target + gap * power[s]) * chain[s];
-                g.now = target + gap * power[n - 1];
+                g->now = target + gap * power[n - 1];
             }
         }
     }
@@ -288,7 +331,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     std::vector<std::unique_ptr<Source>> fSources;
     std::vector<Link> fLinks;
     std::vector<Gain> fGains;
-    std::vector<int> fSilent; // outputs no gain reaches
+    std::vector<int> fStart; // output o's gains: fGains[fStart[o]] to fGains[fStart[o + 1]]
     std::vector<float> fChains;
     std::vector<FAUSTFLOAT*> fChainPointers;
 };
