@@ -17,7 +17,6 @@
 #include <faust/gui/DecoratorUI.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
