@@ -256,7 +256,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
             bool settled = true;
             for (Gain* g = first; g != last; ++g)
                 settled = settled && std::fabs(g->now - *g->target) < kSettled;
-            if (settled)
+            if (settled) // an output no gain reaches among them: written as zeros
                 sumSettled(first, last, n, out);
             else
                 sumGliding(first, last, n, out, power);
@@ -298,7 +298,6 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     // A share still gliding: each share a pass over the output, the first
     // written rather than added to zeros.
     void sumGliding(Gain* first, Gain* last, int n, float* out, const float* power) {
-        if (first == last) std::fill(out, out + n, 0.f);
         for (Gain* g = first; g != last; ++g) {
             const float* chain = fChainPointers[static_cast<std::size_t>(g->in)];
             const float target = *g->target, gap = g->now - target;

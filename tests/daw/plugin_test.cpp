@@ -98,35 +98,22 @@ TEST_P(Plugin, PlaysWhatFaustsWholeMatrixPlays) {
     const std::vector<PortInfo> ports = lv2Ports(*plugin);
     for (const auto& [name, value] :
          std::vector<std::pair<std::string, float>>{{"LPF Min", 400}, {"Damp", 0.9f}}) {
-        const auto p = std::find_if(ports.begin(), ports.end(),
-                                    [&, n = name](const PortInfo& i) { return i.name == n; });
-        ASSERT_NE(p, ports.end()) << name;
-        at.push_back({p->symbol, value});
+        ASSERT_FALSE(portSymbol(ports, name).empty()) << name;
+        at.push_back({portSymbol(ports, name), value});
     }
     const auto built = renderOutputs(*plugin, at, why);
     ASSERT_TRUE(built) << why;
     const auto reference = renderOutputs(*whole, at, why);
     ASSERT_TRUE(reference) << why;
-    ASSERT_EQ(built->size(), reference->size());
+    const std::optional<Apart> gap = apart(*built, *reference);
+    ASSERT_TRUE(gap) << "the two renderings differ in outputs or length";
     // 60 dB below the loudest output. The two builds' chains round floats
     // differently (up to -80 dB here); a smoother off its course is heard
     // at -20 dB during the first glide.
-    constexpr double apart = 1e-3;
-    double loudest = 0, worst = 0;
-    std::size_t worstOutput = 0, worstSample = 0;
-    for (std::size_t c = 0; c < built->size(); ++c) {
-        const std::vector<float>& a = (*built)[c];
-        const std::vector<float>& b = (*reference)[c];
-        ASSERT_EQ(a.size(), b.size());
-        for (std::size_t f = 0; f < a.size(); ++f) {
-            const double gap = std::fabs(double(a[f]) - b[f]);
-            if (gap > worst) worst = gap, worstOutput = c + 1, worstSample = f;
-            loudest = std::max(loudest, std::fabs(double(b[f])));
-        }
-    }
-    EXPECT_GT(loudest, 1e-4) << "nothing plays";
-    EXPECT_LE(worst, apart * loudest)
-        << "output " << worstOutput << " at sample " << worstSample << ", loudest " << loudest;
+    constexpr double within = 1e-3;
+    EXPECT_GT(gap->loudest, 1e-4) << "nothing plays";
+    EXPECT_LE(gap->worst, within * gap->loudest)
+        << "output " << gap->output << " at sample " << gap->sample << ", loudest " << gap->loudest;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Plugin, ::testing::ValuesIn(testLayouts()), [](const auto& info) {

@@ -5,6 +5,7 @@
 #include "testsupport/file_lock.h"
 #include "testsupport/temp_dir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -240,6 +241,27 @@ std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin) {
         if (const std::string v = after(line, "Default:"); !v.empty()) p.fallback = std::stod(v);
     }
     return ports;
+}
+
+std::string portSymbol(const std::vector<PortInfo>& ports, const std::string& name) {
+    for (const PortInfo& p : ports)
+        if (p.name == name) return p.symbol;
+    return {};
+}
+
+std::optional<Apart> apart(const std::vector<std::vector<float>>& built,
+                           const std::vector<std::vector<float>>& reference) {
+    if (built.size() != reference.size()) return std::nullopt;
+    Apart a;
+    for (std::size_t c = 0; c < built.size(); ++c) {
+        if (built[c].size() != reference[c].size()) return std::nullopt;
+        for (std::size_t f = 0; f < built[c].size(); ++f) {
+            const double gap = std::fabs(double(built[c][f]) - reference[c][f]);
+            if (gap > a.worst) a.worst = gap, a.output = c + 1, a.sample = f;
+            a.loudest = std::max(a.loudest, std::fabs(double(reference[c][f])));
+        }
+    }
+    return a;
 }
 
 namespace {

@@ -50,6 +50,9 @@ struct PortInfo {
 // The ports lv2info lists, in index order; empty when it cannot read them.
 std::vector<PortInfo> lv2Ports(const BuiltPlugin& plugin);
 
+// The symbol of the port of that name; empty when there is none.
+std::string portSymbol(const std::vector<PortInfo>& ports, const std::string& name);
+
 // What a plug-in's ports come to: its input controls in order, its audio ports.
 struct PortSummary {
     std::vector<PortInfo> controls;
@@ -83,6 +86,16 @@ renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string
 std::optional<std::vector<std::vector<float>>>
 renderOutputs(const BuiltPlugin& plugin, const std::vector<std::pair<std::string, float>>& controls,
               const std::string& inputPort, std::string& why);
+
+// How far a rendering lies from a reference: the largest gap between two
+// samples, where (output from 1, sample), and the reference's loudest sample;
+// nothing when their outputs or lengths differ.
+struct Apart {
+    double worst = 0, loudest = 0;
+    std::size_t output = 0, sample = 0;
+};
+std::optional<Apart> apart(const std::vector<std::vector<float>>& built,
+                           const std::vector<std::vector<float>>& reference);
 
 // The plug-in's speakers in its own axes: X is the record's y, Y its height
 // turned downward as the console sends it, Z its x.

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 constexpr int inputs = 3;
@@ -82,23 +79,18 @@ TEST_F(Renderer, EachInputPlaysWhatFaustsWholeTextPlaysWithTheSharedSettingsMove
     const auto whole = sharedWholeRenderer("ring8", rings(8), inputs, why);
     ASSERT_TRUE(whole) << why;
     const std::vector<PortInfo> ports = lv2Ports(*renderer);
-    const auto symbolOf = [&](const std::string& name) {
-        const auto p = std::find_if(ports.begin(), ports.end(),
-                                    [&](const PortInfo& i) { return i.name == name; });
-        return p == ports.end() ? std::string() : p->symbol;
-    };
     std::vector<std::pair<std::string, float>> controls;
     for (const auto& [name, value] : std::vector<std::pair<std::string, float>>{
              {"LPF Min", 400}, {"maxtime", 30}, {"feedback", 40}, {"Damp", 0.9f}}) {
-        ASSERT_FALSE(symbolOf(name).empty()) << name;
-        controls.push_back({symbolOf(name), value});
+        ASSERT_FALSE(portSymbol(ports, name).empty()) << name;
+        controls.push_back({portSymbol(ports, name), value});
     }
     const PlugPoint at[inputs] = {{0.4, -0.2, 0.3}, {-0.7, 0.6, -0.5}, {0.1, 0.9, 0.8}};
     for (int k = 1; k <= inputs; ++k) {
         const std::string n = "0" + std::to_string(k);
-        controls.push_back({symbolOf("X" + n), float(at[k - 1].x)});
-        controls.push_back({symbolOf("Y" + n), float(at[k - 1].y)});
-        controls.push_back({symbolOf("Z" + n), float(at[k - 1].z)});
+        controls.push_back({portSymbol(ports, "X" + n), float(at[k - 1].x)});
+        controls.push_back({portSymbol(ports, "Y" + n), float(at[k - 1].y)});
+        controls.push_back({portSymbol(ports, "Z" + n), float(at[k - 1].z)});
     }
     for (int k = 0; k < inputs; ++k) {
         const std::string input = "in" + std::to_string(k);
@@ -106,18 +98,11 @@ TEST_F(Renderer, EachInputPlaysWhatFaustsWholeTextPlaysWithTheSharedSettingsMove
         ASSERT_TRUE(built) << why;
         const auto reference = renderOutputs(*whole, controls, input, why);
         ASSERT_TRUE(reference) << why;
-        ASSERT_EQ(built->size(), reference->size());
-        double loudest = 0, worst = 0;
-        for (std::size_t c = 0; c < built->size(); ++c) {
-            ASSERT_EQ((*built)[c].size(), (*reference)[c].size());
-            for (std::size_t f = 0; f < (*built)[c].size(); ++f) {
-                worst = std::max(worst, std::fabs(double((*built)[c][f]) - (*reference)[c][f]));
-                loudest = std::max(loudest, std::fabs(double((*reference)[c][f])));
-            }
-        }
-        EXPECT_GT(loudest, 1e-4) << input << ": nothing plays";
+        const std::optional<Apart> gap = apart(*built, *reference);
+        ASSERT_TRUE(gap) << input << ": the two renderings differ in outputs or length";
+        EXPECT_GT(gap->loudest, 1e-4) << input << ": nothing plays";
         // As in Plugin.PlaysWhatFaustsWholeMatrixPlays: float rounding only.
-        EXPECT_LE(worst, 1e-3 * loudest) << input << ", loudest " << loudest;
+        EXPECT_LE(gap->worst, 1e-3 * gap->loudest) << input << ", loudest " << gap->loudest;
     }
 }
 
