@@ -27,6 +27,36 @@
 #include <utility>
 #include <vector>
 
+// The chains and the mixing are inlined into one function per instruction
+// set: the plug-in is built for any x86-64, yet a processor with AVX2 and FMA
+// (most since 2013) runs them a tenth to a fifth faster with wider vectors and
+// fused products. Their rounding differs from the narrow build's by far less
+// than a sample's last audible bit.
+template <class Mix>
+__attribute__((flatten)) void orvilo_run_narrow(Mix& mix, int count, FAUSTFLOAT** inputs,
+                                                FAUSTFLOAT** outputs) {
+    mix.run(count, inputs, outputs);
+}
+#if defined(__x86_64__) || defined(__i386__)
+template <class Mix>
+__attribute__((flatten, target("avx2,fma"))) void
+orvilo_run_wide(Mix& mix, int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) {
+    mix.run(count, inputs, outputs);
+}
+inline bool orvilo_wide_processor() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+#else
+template <class Mix>
+void orvilo_run_wide(Mix& mix, int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) {
+    orvilo_run_narrow(mix, count, inputs, outputs);
+}
+inline bool orvilo_wide_processor() {
+    return false;
+}
+#endif
+
 template <class Panel, class Source> class orvilo_mix : public dsp {
   public:
     // The panel is default-initialised: its delay lines, megabytes a source,
@@ -97,47 +127,28 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     void compute(int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) override {
         for (const Link& l : fLinks)
             *l.to = *l.from;
-#if defined(__x86_64__) || defined(__i386__)
-        if (fWide) return computeWide(count, inputs, outputs);
-#endif
-        computeNarrow(count, inputs, outputs);
+        if (fWide)
+            orvilo_run_wide(*this, count, inputs, outputs);
+        else
+            orvilo_run_narrow(*this, count, inputs, outputs);
     }
 
-  private:
-    static constexpr int kBlock = 256;
-
-    // The chains and the mixing inlined into one function per instruction
-    // set: the plug-in is built for any x86-64, yet a processor with AVX2 and
-    // FMA (most since 2013) runs them a tenth to a fifth faster with wider
-    // vectors and fused products. Rounding differs from the narrow build by
-    // far less than a sample's last audible bit.
-    [[gnu::flatten]] void computeNarrow(int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) {
-        run(count, inputs, outputs);
-    }
-#if defined(__x86_64__) || defined(__i386__)
-    [[gnu::flatten, gnu::target("avx2,fma")]] void computeWide(int count, FAUSTFLOAT** inputs,
-                                                               FAUSTFLOAT** outputs) {
-        run(count, inputs, outputs);
-    }
-    static bool wideProcessor() {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    }
-    const bool fWide = wideProcessor();
-#endif
-
+    // One call's work, built once per instruction set.
     void run(int count, FAUSTFLOAT** inputs, FAUSTFLOAT** outputs) {
         for (int done = 0; done < count; done += kBlock) {
             const int n = std::min(kBlock, count - done);
             for (int i = 0; i < fInputs; ++i) {
                 FAUSTFLOAT* in = inputs[i] + done;
                 Source& source = *fSources[static_cast<std::size_t>(i)];
-                // Named, not virtual, so that it is inlined here.
+                // Named, not virtual, so that it is inlined in each build of run.
                 source.Source::compute(n, &in, &fChainPointers[static_cast<std::size_t>(i)]);
             }
             mix(n, outputs, done);
         }
     }
+
+  private:
+    static constexpr int kBlock = 256;
     // Below this the smoother has reached its target for good.
     static constexpr float kSettled = 1e-7f;
 
@@ -260,7 +271,16 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
 
     static bool isGain(const char* label) { return std::strncmp(label, "gain ", 5) == 0; }
 
-    void setPole(int rate) { fPole = 1.f - 44.1f / static_cast<float>(rate); } // si.smoo's
+    // si.smoo's pole, and its powers over a block, the same every block: worked
+    // out each block they took a multiply's latency a sample.
+    void setPole(int rate) {
+        const float pole = 1.f - 44.1f / static_cast<float>(rate);
+        float p = pole;
+        for (float& power : fPowers) {
+            power = p;
+            p *= pole;
+        }
+    }
 
     // The sources have done their own part of init or instanceInit.
     void start(int rate) {
@@ -271,12 +291,6 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     }
 
     void mix(int n, FAUSTFLOAT** outputs, int done) {
-        float power[kBlock];
-        float p = fPole;
-        for (int s = 0; s < n; ++s) {
-            power[s] = p;
-            p *= fPole;
-        }
         for (int o = 0; o < fOutputs; ++o) {
             Gain* const first = fGains.data() + fStart[static_cast<std::size_t>(o)];
             Gain* const last = fGains.data() + fStart[static_cast<std::size_t>(o) + 1];
@@ -287,7 +301,7 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
             if (settled) // an output no gain reaches among them: written as zeros
                 sumSettled(first, last, n, out);
             else
-                sumGliding(first, last, n, out, power);
+                sumGliding(first, last, n, out, fPowers);
         }
     }
 
@@ -353,11 +367,12 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
     int fInputs;
     int fOutputs = 0;
     int fRate = 0;
-    float fPole = 0;
+    float fPowers[kBlock] = {}; // pole^(s + 1)
     std::vector<std::unique_ptr<Source>> fSources;
     std::vector<Link> fLinks;
     std::vector<Gain> fGains;
     std::vector<int> fStart; // output o's gains: fGains[fStart[o]] to fGains[fStart[o + 1]]
     std::vector<float> fChains;
     std::vector<FAUSTFLOAT*> fChainPointers;
+    const bool fWide = orvilo_wide_processor();
 };
