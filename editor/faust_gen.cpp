@@ -109,10 +109,10 @@ constexpr const char* body[] = {
     // with the distance would click at every move nearer or farther. Gliding
     // the cutoff itself took a tangent every sample, half the chain's time;
     // gliding the coefficients would stall short of them in float, off by
-    // tenths of a dB at low cutoffs. The tangent is never negative, so
-    // min(1, ...) changes no reciprocal; it keeps FAUST from folding each into
-    // a division inside the filter's recursions, which made every sample wait
-    // for one (the chain about 5 % slower).
+    // tenths of a dB at low cutoffs. Below the Nyquist frequency the tangent
+    // is not negative, so min(1, ...) changes no reciprocal; it keeps FAUST
+    // from folding each into a division inside the filter's recursions, which
+    // made every sample wait for one (the chain about 5 % slower).
     "lpTan(in)=tan(ma.PI*rpf(in)/ma.SR) : si.smoo;",
     "LPF(in)=fi.tf1(b1,b1,a1) : fi.tf2(b2,2*b2,b2,a21,a22) with { t=lpTan(in); d1=min(1,1/(t+1)); "
     "b1=t*d1; a1=(t-1)*d1; tt=t*t; d2=min(1,1/(tt+t+1)); b2=tt*d2; a21=2*(tt-1)*d2; "
