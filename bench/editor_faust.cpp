@@ -7,7 +7,8 @@
 // plug-in does and in the smoothing's closed form over a block, which
 // vectorises. The "built" column is the plug-in as buildPlugin.sh builds it
 // (its gains applied outside FAUST's loop, a renderer's chains each in its
-// own loop), run by a real LV2 host (lv2bench: silent input, default controls).
+// own loop, for AVX2 and FMA where the processor has them), run by a real LV2
+// host (lv2bench: silent input, default controls).
 //
 //   bench_editor_faust [SECONDS]
 
@@ -29,7 +30,9 @@ constexpr int speakerCounts[] = {1, 8, 32, 64};
 constexpr int rendererInputs = 32;
 constexpr int rendererSpeakers = 64;
 constexpr double defaultSeconds = 10;
-constexpr int runs = 5; // the best run: other load on the machine only slows it
+// The best run: other load on the machine only slows it, and a shared virtual
+// machine's speed comes and goes from one run to the next.
+constexpr int runs = 15;
 constexpr double sampleRate = 48000;
 
 double best(const std::function<std::optional<double>()>& run) {
