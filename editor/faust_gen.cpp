@@ -50,7 +50,7 @@ constexpr const char* xLine = "x(i) = hslider(\"/X%i\",0,-1,1,0.01);";
 constexpr const char* yLine = "y(i) = hslider(\"/Y%i\",0,-1,1,0.01);";
 constexpr const char* zLine = "z(i) = hslider(\"/Z%i\",0,-1,1,0.01);";
 constexpr const char* voiceLine =
-    "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));";
+    "voice   = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime)) ~ *(fback)));";
 constexpr const char* dtimeLine = "dtime = (maxtime-(maxtime*min(1,cdistance(1))))*ma.SR/1000.0;";
 constexpr const char* delayLine = "delay = ba.bypass1(cbp,voice);";
 // The reverb's share glides as the gains do: a jump of the distance would
@@ -68,7 +68,8 @@ constexpr const char* rendererHead =
     ": fromSources(I,M)";
 constexpr const char* rendererPerInput[][2] = {
     {voiceLine,
-     "voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ *(fback)));"},
+     "voice(in) = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime(in))) ~ "
+     "*(fback)));"},
     {dtimeLine, "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;"},
     {delayLine, "delay(in) = ba.bypass1(cbp,voice(in));"},
     {wetLine, "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in))) : si.smoo;"},
@@ -127,6 +128,30 @@ constexpr const char* body[] = {
     "no effect]\")));",
     voiceLine,
     delaySizeLine,
+    // de.sdelay's cross-fade between two delay lines, with the same states and
+    // rules, but told when nothing moves: the fade at one end and the delay
+    // that of the line it rests on. Then it reads that one line and its states
+    // stay, as de.sdelay's rules would keep them. FAUST otherwise works out the
+    // rules and reads both lines every sample, a quarter of the chain's time
+    // for a delay that seldom moves. The fade weighs the lines as
+    // (1-i)*a + i*b, which rounds as de.sdelay's a+i*(b-a) does within a
+    // float's last bits, and reads each line once.
+    "// de.sdelay, sans sa logique ni sa seconde ligne quand rien ne bouge",
+    "smoothDelay(n, it, d) = ctrl, _ : read",
+    "with {",
+    "    tap(x, t) = x @ min(n, max(0, t));",
+    "    read(i, d0, d1, still, x) = ba.if(still, tap(x, ba.if(i == 0.0, d0, d1)), "
+    "(1.0 - i) * tap(x, d0) + i * tap(x, d1));",
+    "    ctrl = \\(v, i, d0, d1).((nv, ni, nd0, nd1, still)",
+    "    with {",
+    "        still = ((i == 0.0) & (d == d0)) | ((i == 1.0) & (d == d1));",
+    "        nv = ba.if(still, 0, ba.if(v != 0.0, ba.if((i > 0.0) & (i < 1.0), v, 0), "
+    "ba.if((i == 0.0) & (d != d0), 1.0/it, ba.if((i == 1.0) & (d != d1), -1.0/it, 0))));",
+    "        ni = ba.if(still, i, i + nv : min(1.0) : max(0.0));",
+    "        nd0 = ba.if(still, d0, ba.if((i >= 1.0) & (d1 != d), d, d0));",
+    "        nd1 = ba.if(still, d1, ba.if((i <= 0.0) & (d0 != d), d, d1));",
+    "    }) ~ (_, _, _, _) : (!, _, _, _, _);",
+    "};",
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;",
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);",
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;",

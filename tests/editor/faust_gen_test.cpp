@@ -51,8 +51,24 @@ const std::string body =
     "delay_group(x) = paramDistance(vgroup(\"[2]DELAY\", x));\n"
     "cbp =delay_group(vgroup(\"[0]\",checkbox(\"Bypass\t[tooltip: When this is checked, Delay has "
     "no effect]\")));\n"
-    "voice   = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime)) ~ *(fback)));\n"
+    "voice   = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime)) ~ *(fback)));\n"
     "N = int(2^19)-1;\n"
+    "// de.sdelay, sans sa logique ni sa seconde ligne quand rien ne bouge\n"
+    "smoothDelay(n, it, d) = ctrl, _ : read\n"
+    "with {\n"
+    "    tap(x, t) = x @ min(n, max(0, t));\n"
+    "    read(i, d0, d1, still, x) = ba.if(still, tap(x, ba.if(i == 0.0, d0, d1)), (1.0 - i) * "
+    "tap(x, d0) + i * tap(x, d1));\n"
+    "    ctrl = \\(v, i, d0, d1).((nv, ni, nd0, nd1, still)\n"
+    "    with {\n"
+    "        still = ((i == 0.0) & (d == d0)) | ((i == 1.0) & (d == d1));\n"
+    "        nv = ba.if(still, 0, ba.if(v != 0.0, ba.if((i > 0.0) & (i < 1.0), v, 0), "
+    "ba.if((i == 0.0) & (d != d0), 1.0/it, ba.if((i == 1.0) & (d != d1), -1.0/it, 0))));\n"
+    "        ni = ba.if(still, i, i + nv : min(1.0) : max(0.0));\n"
+    "        nd0 = ba.if(still, d0, ba.if((i >= 1.0) & (d1 != d), d, d0));\n"
+    "        nd1 = ba.if(still, d1, ba.if((i <= 0.0) & (d0 != d), d, d1));\n"
+    "    }) ~ (_, _, _, _) : (!, _, _, _, _);\n"
+    "};\n"
     "interp  = hslider(\"interpolation[unit:ms][style:knob]\",10,1,100,0.1)*ma.SR/1000.0;\n"
     "maxtime = hslider(\"maxtime[style:knob]\",100,0,5000,0.1);\n"
     "fback = hslider(\"feedback[style:knob]\",0,0,100,0.1)/100.0;\n"
@@ -297,7 +313,7 @@ TEST_F(Faust, TheRendererHasTheSpeakersAndTheBodyOfTheOneInputPlugInWithEachInpu
     EXPECT_EQ(slice(*three, "dtencGen", "x(1)"), slice(*one, "dtencGen", "x(i)"));
     EXPECT_EQ(slice(*three, "Fader(in,out)", "voice"), slice(*one, "Fader(in,out)", "voice"));
     for (const char* perInput :
-         {"voice(in) = delay_group(vgroup(\"[1]\",(+ : de.sdelay(N, interp, dtime(in))) ~ "
+         {"voice(in) = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime(in))) ~ "
           "*(fback)));\n",
           "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;\n",
           "delay(in) = ba.bypass1(cbp,voice(in));\n",
@@ -428,6 +444,39 @@ TEST_F(Faust, AJumpOfTheSourceGlidesWithoutAClick) {
 } // namespace
 
 namespace {
+
+// The text's smooth delay plays what FAUST's de.sdelay plays, sample for
+// sample within float rounding, with a delay that stands still, jumps, and
+// jumps again in the middle of a fade, for quick and slow fades.
+TEST_F(Faust, TheSmoothDelayPlaysWhatFaustsSdelayPlays) {
+    const std::optional<std::string> text = faustSource("d", twoPlanes(4));
+    ASSERT_TRUE(text);
+    const std::size_t at = text->find("\nsmoothDelay(");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = text->find("\n};\n", at);
+    ASSERT_NE(end, std::string::npos);
+    const std::string smoothDelay = text->substr(at + 1, end + 3 - at);
+    faustrun::ScratchDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string dsp = dir / "delay.dsp";
+    // Every 300 samples a new delay for 5,000 samples, then 5,000 still.
+    ASSERT_TRUE(faustrun::writeFile(
+        dsp, "import(\"stdfaust.lib\");\n" + smoothDelay +
+                 "N = int(2^19)-1;\n"
+                 "fade = hslider(\"fade\",10,1,100,0.1)*ma.SR/1000.0;\n"
+                 "d = 100 + 150*((ba.time/300 : int) % 7)*((ba.time/5000 : int) % 2);\n"
+                 "process = _ <: smoothDelay(N, fade, d), de.sdelay(N, fade, d) <: _, _, -;\n"));
+    const faustrun::Step built = faustrun::buildRunner(dir, dsp, "delay");
+    ASSERT_TRUE(built.ok) << built.output;
+    constexpr double belowTheSound = 100; // dB: float rounding; a wrong fade is tens of dB
+    for (const char* fade : {"fade=1", "fade=10", "fade=100"}) {
+        const auto report = faustrun::runRunner(dir, "delay", 2.0, {fade});
+        ASSERT_TRUE(report) << fade;
+        ASSERT_EQ(report->levels.size(), 3u);
+        EXPECT_NEAR(report->levels[0], report->levels[1], 0.001) << fade;
+        EXPECT_LT(report->levels[2], report->levels[1] - belowTheSound) << fade;
+    }
+}
 
 // The text's own low-pass, its tangent gliding once a block, is FAUST's
 // third-order low-pass when the source stands still, from the lowest cutoff a
