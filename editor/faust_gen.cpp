@@ -67,9 +67,8 @@ constexpr const char* rendererHead =
     "Renderer(I,M) = par(in, I, _:filters(in+1):delay(in+1):freeverb(in+1) : toSpeakers(in+1,M)) "
     ": fromSources(I,M)";
 constexpr const char* rendererPerInput[][2] = {
-    {voiceLine,
-     "voice(in) = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime(in))) ~ "
-     "*(fback)));"},
+    {voiceLine, "voice(in) = delay_group(vgroup(\"[1]\",(+ : smoothDelay(N, interp, dtime(in))) ~ "
+                "*(fback)));"},
     {dtimeLine, "dtime(in) = (maxtime-(maxtime*min(1,cdistance(in))))*ma.SR/1000.0;"},
     {delayLine, "delay(in) = ba.bypass1(cbp,voice(in));"},
     {wetLine, "g(in)=1-((1/1.73205)*min(1.73205,cdistance(in))) : si.smoo;"},
