@@ -271,8 +271,8 @@ template <class Panel, class Source> class orvilo_mix : public dsp {
 
     static bool isGain(const char* label) { return std::strncmp(label, "gain ", 5) == 0; }
 
-    // si.smoo's pole, and its powers over a block, the same every block: worked
-    // out each block they took a multiply's latency a sample.
+    // si.smoo's pole, and its powers over a block: the same every block, so
+    // worked out once a rate.
     void setPole(int rate) {
         const float pole = 1.f - 44.1f / static_cast<float>(rate);
         float p = pole;
