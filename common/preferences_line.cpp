@@ -1,6 +1,7 @@
 #include "common/preferences_line.h"
 
 #include "common/numbers.h"
+#include "common/text_file.h"
 
 #include <filesystem>
 #include <sstream>
@@ -48,4 +49,35 @@ PreferencePaths preferencePaths(const std::string& installDir, bool dirsGiven,
         xdgConfigHome && xdgConfigHome[0] == '/' ? std::string(xdgConfigHome) : home + "/.config";
     const std::string user = config + "/orvilo/preferences.spc";
     return {std::filesystem::exists(user, ec) ? user : shipped, user};
+}
+
+std::optional<std::string> preferencesText(const std::string& installDir,
+                                           const PreferencePaths& paths) {
+    const auto read = readWholeFile(paths.read);
+    if (!read) return std::nullopt;
+    const std::string shipped = installDir + "/preferences.spc";
+    if (paths.read == shipped) return read;
+    std::string text = readWholeFile(shipped).value_or("");
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text + *read;
+}
+
+std::string withPreference(std::string_view text, std::string_view key,
+                           const std::optional<std::string>& value) {
+    std::string out;
+    bool placed = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const auto entry = preferenceEntry(line);
+        if (entry && entry->key == key) {
+            if (value && !placed) out += std::string(key) + "=" + *value + "\n";
+            placed = true;
+            continue;
+        }
+        out += line + "\n";
+    }
+    if (value && !placed) out += std::string(key) + "=" + *value + "\n";
+    return out;
 }

@@ -31,3 +31,15 @@ struct PreferencePaths {
 // write keeps using that file, as it always did.
 PreferencePaths preferencePaths(const std::string& installDir, bool dirsGiven,
                                 const char* xdgConfigHome, const std::string& home);
+
+// The lines to apply in order, the last of a key winning: the shipped file's,
+// then the user's, so that a key the user's file lacks keeps its shipped value
+// (a file holding one line added by hand empties neither host nor port).
+// Nothing when the file read cannot be read.
+std::optional<std::string> preferencesText(const std::string& installDir,
+                                           const PreferencePaths& paths);
+
+// The file's text with KEY's lines replaced by "KEY=value", or removed when
+// there is no value; every other line kept as it was.
+std::string withPreference(std::string_view text, std::string_view key,
+                           const std::optional<std::string>& value);

@@ -119,6 +119,10 @@ void tracePreferencesWritten(const std::string& file) {
     std::cout << "write préférences: " << file << std::endl;
 }
 
+void tracePreferencesRead(const std::string& file) {
+    std::cout << "read préférences: " << file << std::endl;
+}
+
 void traceEditorAsked() {
     std::cout << " newSurface" << std::endl;
 }

@@ -54,6 +54,9 @@ void traceSceneSave(const std::string& name);
 void traceSceneOpen(const std::string& name);
 // The preferences written: console_preferences_e2e_test, installed_e2e_test.
 void tracePreferencesWritten(const std::string& file);
+// The preferences file read again after another program changed it:
+// the renderer session's e2e test.
+void tracePreferencesRead(const std::string& file);
 // The new-layout tool pressed: main_window_test.
 void traceEditorAsked();
 // The editor started, with its arguments: console_windows_e2e_test, installed_e2e_test.

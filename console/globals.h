@@ -6,6 +6,7 @@
 #include "console/main_size.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct ConsoleModel {
         bool defDirsGiven = true; // started with its two directories typed (a build tree's set-up)
         std::string home;         // user's home directory, made absolute
         std::string defGui;       // defInstall + "/gui/"
+        std::string prefsSeen;    // the preferences file last read or written, as
+                                  // "path|time|size"; empty: never read
     } paths;
 
     struct MainWindow {
@@ -58,17 +61,19 @@ struct ConsoleModel {
     } file;
 
     struct Preferences {
-        std::int32_t prefDAW = 0;       // 0 Ardour, 1 Reaper, other: nothing sent
-        std::string prefServeur;        // DAW host as typed
-        std::int32_t prefPortD = 0;     // DAW UDP port
-        std::int32_t lastSentTrack = 0; // track of the last object sent
-        bool prefSuivi = true;          // follow what the DAW plays (its WebSockets surface)
-        std::string prefServeurW;       // that surface's host; empty: the DAW's host above
-        std::int32_t prefPortW = 3818;  // that surface's TCP port
-        std::int32_t prefRendu = 0;     // the renderer bus's strip, after its inputs' tracks
-                                        // 1 to prefRendu - 1; 0: each track's own plug-in
-        std::string defServeurString;   // host as shown (defServeur)
-        std::string defPortString;      // port as shown (defPort)
+        std::int32_t prefDAW = 0;            // 0 Ardour, 1 Reaper, other: nothing sent
+        std::string prefServeur;             // DAW host as typed
+        std::int32_t prefPortD = 0;          // DAW UDP port
+        std::int32_t lastSentTrack = 0;      // track of the last object sent
+        bool prefSuivi = true;               // follow what the DAW plays (its WebSockets surface)
+        std::string prefServeurW;            // that surface's host; empty: the DAW's host above
+        std::int32_t prefPortW = 3818;       // that surface's TCP port
+        std::int32_t prefRendu = 0;          // the renderer bus's strip, after its inputs' tracks
+                                             // 1 to prefRendu - 1; 0: each track's own plug-in
+        std::string defServeurString;        // host as shown (defServeur)
+        std::string defPortString;           // port as shown (defPort)
+        std::set<std::int32_t> renduRefused; // tracks the renderer bus has no input for,
+                                             // each said once while these preferences hold
     } prefs;
 
     struct TextEntry {

@@ -17,6 +17,7 @@
 #include "console/marker_atlas.h"
 #include "console/osc.h"
 #include "console/param_window.h"
+#include "console/preferences_watch.h"
 #include "console/select_grp_window.h"
 #include "console/startup.h"
 #include "console/text_entry.h"
@@ -60,6 +61,7 @@ FramePacer pacer;
 } // namespace
 
 bool orviloPass() {
+    takeChangedPreferences(std::chrono::steady_clock::now());
     pollOsc();
     const FollowPass followed =
         pollDawFollowing(prefSuivi, prefServeurW.empty() ? prefServeur : prefServeurW, prefPortW);

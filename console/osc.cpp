@@ -348,15 +348,12 @@ void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, f
         // plug-in; a track past its inputs would set the plug-in's other
         // controls, so it sends nothing.
         constexpr std::int32_t lastAddressable = std::numeric_limits<std::int32_t>::max() / 3;
-        static std::int32_t refused = 0; // said once while the same track is moved
         if (track >= 1 && track < prefRendu && track <= lastAddressable) {
             const std::int32_t first = 3 * track - 2;
             sendOne(prefRendu, 1, first, x);
             sendOne(prefRendu, 1, first + 1, y);
             sendOne(prefRendu, 1, first + 2, z);
-            refused = 0;
-        } else if (track != refused) {
-            refused = track;
+        } else if (consoleModel.prefs.renduRefused.insert(track).second) {
             const std::string said = "Piste " + std::to_string(track) +
                                      " : le bus de rendu n'a d'entrées que pour les pistes 1 à " +
                                      std::to_string(prefRendu - 1) +

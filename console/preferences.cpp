@@ -7,9 +7,9 @@
 #include "console/globals.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +38,15 @@ std::string keptFolder(const std::string& file) {
     return file.rfind(dir + "/", 0) == 0 ? dir : "/";
 }
 
+// What the file looks like: another program's change shows as another time,
+// size or file.
+std::string stampOf(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return path + "|none";
+    return path + "|" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec) + "|" + std::to_string(st.st_size);
+}
+
 } // namespace
 
 void applyParamLine(const std::string& line) {
@@ -56,7 +65,10 @@ void applyParamLine(const std::string& line) {
     } else if (key == "portW") {
         if (const auto v = portValue(value)) prefPortW = *v;
     } else if (key == "rendu") {
-        if (const auto v = leadingInt(value); v && *v >= 0) prefRendu = *v;
+        if (const auto v = leadingInt(value); v && *v >= 0) {
+            if (*v != prefRendu) consoleModel.prefs.renduRefused.clear(); // another bus
+            prefRendu = *v;
+        }
     } else if (key == "portD") {
         if (const auto v = portValue(value)) {
             prefPortD = *v;
@@ -74,14 +86,29 @@ void setPortFromText(const std::string& text) {
 
 void readParam() {
     enterInstallDir();
-    std::ifstream in(paths().read);
-    if (!in) {
+    const PreferencePaths where = paths();
+    consoleModel.paths.prefsSeen = stampOf(where.read);
+    const auto text = preferencesText(defInstall, where);
+    if (!text) {
         errorPreferences();
         return;
     }
-    std::string line;
-    while (std::getline(in, line))
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);)
         applyParamLine(line);
+}
+
+bool preferencesFileChanged() {
+    // Never read (a test's model): nothing to compare with.
+    const std::string& seen = consoleModel.paths.prefsSeen;
+    return !seen.empty() && stampOf(paths().read) != seen;
+}
+
+void reloadParam() {
+    const std::int32_t track = lastSentTrack;
+    consoleModel.prefs = ConsoleModel::Preferences{};
+    lastSentTrack = track;
+    readParam();
 }
 
 std::string preferencesTarget() {
@@ -105,6 +132,7 @@ SaveOutcome validerParam() {
     const std::string file = paths().write;
     SaveOutcome outcome = saveMakingFolders(keptFolder(file), file, text.str());
     if (!outcome.written) errorPreferences();
+    consoleModel.paths.prefsSeen = stampOf(paths().read);
     tracePreferencesWritten(file);
     return outcome;
 }

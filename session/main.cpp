@@ -10,6 +10,8 @@
 #include "common/text_file.h"
 #include "session/ardour_config.h"
 #include "session/command_line.h"
+#include "session/console_preferences.h"
+#include "session/daw_open.h"
 #include "session/daw_session.h"
 #include "session/plugin_bundle.h"
 #include "session/renderer_bus.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr const char* dawTool = "ardour7-lua";
 constexpr const char* dawPackage = "ardour";
-constexpr std::int32_t ardourChoice = 0; // DAW=0 in the preferences
 
 int fail(const std::string& why) {
     std::cerr << "orvilo-session : " << why << std::endl;
@@ -43,30 +44,6 @@ std::string installDir(const char* argv0) {
                                 ? fs::path(called).parent_path().string()
                                 : programDir();
     return fs::exists(fs::path(dir) / "session.lua") ? dir : dataDirFor(dir);
-}
-
-struct Preferences {
-    std::int32_t daw = ardourChoice;
-    std::int32_t port = dawDefaultOscPort;
-    std::int32_t rendu = 0; // the renderer bus's strip the console addresses; 0: none
-};
-
-Preferences readPreferences(const std::string& path) {
-    Preferences prefs;
-    std::istringstream lines(readWholeFile(path).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        const auto entry = preferenceEntry(line);
-        if (!entry) continue;
-        if (entry->key == "portD") {
-            if (const auto port = portValue(entry->value)) prefs.port = *port;
-        } else if (entry->key == "DAW") {
-            if (const auto daw = leadingInt(entry->value)) prefs.daw = *daw;
-        } else if (entry->key == "rendu") {
-            if (const auto rendu = leadingInt(entry->value); rendu && *rendu >= 0)
-                prefs.rendu = *rendu;
-        }
-    }
-    return prefs;
 }
 
 struct PluginNames {
@@ -107,7 +84,38 @@ std::string outputsText(std::size_t count) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// What the DAW holding the session would lose, and what to do.
+std::string heldBy(const std::vector<int>& pids, const std::string& dir) {
+    std::string list;
+    for (const int pid : pids)
+        list += (list.empty() ? "" : ", ") + std::to_string(pid);
+    return "la session " + dir + " est ouverte dans le DAW (processus " + list +
+           ") : il écrirait son état par-dessus à son prochain enregistrement. Enregistrez-la et "
+           "fermez-la dans le DAW (Session > Fermer, ou quittez-le), puis relancez ; rien n'a "
+           "été changé";
+}
+
+// The console addresses the bus, or each track again, without a hand edit.
+int pointConsoleAt(const PreferencePaths& paths, const std::string& home, std::int32_t rendu) {
+    const std::string why =
+        pointConsole(paths, home, rendu > 0 ? std::optional(rendu) : std::nullopt);
+    if (!why.empty())
+        return fail("la session est prête, mais les préférences du pupitre n'ont pu être "
+                    "changées : " +
+                    why +
+                    (rendu > 0 ? " ; ou mettez-y la ligne rendu=" + std::to_string(rendu)
+                               : std::string(" ; ou retirez-en la ligne rendu=")));
+    if (rendu > 0)
+        std::cout << "Pupitre dirigé vers le bus « " << rendererBusName << " » (rendu=" << rendu
+                  << " dans " << paths.write << ") : un pupitre ouvert le prend dans la seconde"
+                  << std::endl;
+    else
+        std::cout << "Pupitre dirigé vers les pistes de la session (ligne rendu= retirée de "
+                  << paths.write << ") : un pupitre ouvert le prend dans la seconde" << std::endl;
+    return 0;
+}
+
+int run(int argc, char** argv) {
     const auto read = readSessionCommand(argc, argv);
     if (const int* status = std::get_if<int>(&read)) return *status;
     const SessionCommand& command = std::get<SessionCommand>(read);
@@ -139,7 +147,8 @@ int main(int argc, char** argv) {
     const bool buildTree = fs::exists(fs::path(install) / "gui") && install == programDir();
     const auto prefsPaths =
         preferencePaths(install, buildTree, std::getenv("XDG_CONFIG_HOME"), home);
-    const Preferences prefs = readPreferences(prefsPaths.read);
+    const ConsolePreferences prefs = readConsolePreferences(
+        preferencesText(install, prefsPaths).value_or(""), dawDefaultOscPort);
     if (prefs.daw != ardourChoice)
         std::cerr << "Les préférences du pupitre ne visent pas Ardour (DAW=" << prefs.daw
                   << ") : il n'enverra rien à cette session ; choisissez Ardour dans ses "
@@ -164,6 +173,7 @@ int main(int argc, char** argv) {
                                        "manquantes et refaire ses sorties (avec --latch pour "
                                        "mettre ses automations en Latch), ou donnez un autre "
                                        "dossier")));
+    if (const auto pids = dawsHolding(dir); !pids.empty()) return fail(heldBy(pids, dir.string()));
     if (command.update && hasRendererBus(readWholeFile(file).value_or("")))
         return fail("la session " + file +
                     " a un bus de rendu : --update ne s'y applique pas ; "
@@ -212,14 +222,20 @@ int main(int argc, char** argv) {
                      "rejoue ses automations et défait les déplacements"
                   << std::endl;
     std::cout << "Session prête : " << file << std::endl;
-    // The console reads which layout it sends to from its preferences.
-    if (command.renderer && prefs.rendu != plan.trackCount + 1)
-        std::cout << "Pour que le pupitre s'adresse au bus « " << rendererBusName
-                  << " », mettez dans ses préférences (" << prefsPaths.write
-                  << ") la ligne : " << rendererPreferenceLine(plan.trackCount) << std::endl;
-    if (!command.renderer && prefs.rendu != 0)
-        std::cout << "Les préférences du pupitre (" << prefsPaths.write << ") visent un bus de "
-                  << "rendu (rendu=" << prefs.rendu << ") : retirez cette ligne pour que le "
-                  << "pupitre s'adresse aux pistes de cette session" << std::endl;
+    // The console reads where it sends positions from its preferences.
+    const std::int32_t rendu = command.renderer ? plan.trackCount + 1 : 0;
+    if (prefs.rendu != rendu) return pointConsoleAt(prefsPaths, home, rendu);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // A folder that cannot be read or written is said, never an abort.
+    try {
+        return run(argc, argv);
+    } catch (const fs::filesystem_error& e) {
+        const std::string where =
+            e.path1().empty() ? std::string() : " (" + e.path1().string() + ")";
+        return fail("erreur du système de fichiers" + where + " : " + e.code().message() +
+                    " ; vérifiez les droits et la place libre sur ce dossier, puis relancez");
+    }
 }

@@ -27,10 +27,6 @@ std::string lastLine(const std::string& output) {
 
 } // namespace
 
-std::string rendererPreferenceLine(std::int32_t trackCount) {
-    return "rendu=" + std::to_string(trackCount + 1);
-}
-
 std::vector<nSpeaker> layoutTable(std::string_view layout) {
     std::vector<nSpeaker> table;
     while (!layout.empty()) {

@@ -13,9 +13,6 @@
 #include <string_view>
 #include <vector>
 
-// The console's preference naming that strip.
-std::string rendererPreferenceLine(std::int32_t trackCount);
-
 // The layout's speakers as the editor loads them from its file's text, for
 // the renderer's FAUST text.
 std::vector<nSpeaker> layoutTable(std::string_view layout);

@@ -1,6 +1,7 @@
 #include "console/osc.h"
 
 #include "console/objects.h"
+#include "console/preferences.h"
 
 #include "tests/support/console_fixture.h"
 
@@ -109,6 +110,31 @@ TEST_F(Osc, WithARendererBusEachTrackSetsItsInputsParametersOnTheBus) {
     const auto got = daw.receive(3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].path, "/track/2/fx/1/fxparam/1/value");
+}
+
+// Track 0 first, then two refused tracks moved in turn: each is said once
+// for the bus, and again once the console addresses another bus.
+TEST_F(Osc, EachTrackTheRendererBusRefusesIsSaidOnceForThatBus) {
+    prefRendu = 5;
+    Capture out;
+    Capture err(std::cerr);
+    for (const std::int32_t track : {0, 7, 0, 7, 0, 2}) {
+        tabEntree = {object(track, 0, 0.5f)};
+        sendObjectPosition(0);
+    }
+    const auto said = [&] {
+        std::istringstream lines(err.text());
+        std::vector<std::string> firstWords;
+        for (std::string line; std::getline(lines, line);)
+            firstWords.push_back(line.substr(0, line.find(" :")));
+        return firstWords;
+    };
+    EXPECT_EQ(said(), (std::vector<std::string>{"Piste 0", "Piste 7"})) << err.text();
+    applyParamLine("rendu=8");
+    tabEntree = {object(0, 0, 0.5f)};
+    sendObjectPosition(0);
+    EXPECT_EQ(said(), (std::vector<std::string>{"Piste 0", "Piste 7", "Piste 0"}));
+    daw.drain();
 }
 
 TEST_F(Osc, HostNamesResolveAndPortChangesTakeEffectAtTheNextSend) {

@@ -246,3 +246,47 @@ TEST_F(UserPreferences, TypedDirectoriesKeepAWritableInstallFileButNotAReadOnlyO
 }
 
 } // namespace
+
+// A user's file that holds one key (a line added by hand, by a command) takes
+// the others from the shipped file: the host and the port stay.
+TEST_F(Preferences, AUsersFileHoldingOneKeyKeepsTheShippedValuesOfTheOthers) {
+    defDirsGiven = false;
+    install.write("preferences.spc", "DAW=0\ndestination=127.0.0.1\nportD=3819\ntrack=0");
+    std::filesystem::create_directories(config / "orvilo");
+    config.write("orvilo/preferences.spc", "rendu=9\n");
+    Capture err(std::cerr);
+    readParam();
+    EXPECT_EQ(err.text(), "");
+    EXPECT_EQ(prefServeur, "127.0.0.1");
+    EXPECT_EQ(prefPortD, 3819);
+    EXPECT_EQ(prefRendu, 9);
+}
+
+// Another program's change is seen, the console's own write is not; read
+// again, a key removed from the file goes back to its start-up value.
+TEST_F(Preferences, AFileChangedByAnotherProgramIsReadAgainFromTheStartUpValues) {
+    defDirsGiven = false;
+    install.write("preferences.spc", "DAW=0\ndestination=127.0.0.1\nportD=3819\n");
+    readParam();
+    EXPECT_FALSE(preferencesFileChanged());
+    std::filesystem::create_directories(config / "orvilo");
+    config.write("orvilo/preferences.spc", "rendu=9\nportD=4000\n");
+    EXPECT_TRUE(preferencesFileChanged()) << "the user's file appeared";
+    lastSentTrack = 6;
+    reloadParam();
+    EXPECT_FALSE(preferencesFileChanged());
+    EXPECT_EQ(prefRendu, 9);
+    EXPECT_EQ(prefPortD, 4000);
+    EXPECT_EQ(lastSentTrack, 6);
+
+    config.write("orvilo/preferences.spc", "destination=10.0.0.9\n");
+    EXPECT_TRUE(preferencesFileChanged());
+    reloadParam();
+    EXPECT_EQ(prefRendu, 0);
+    EXPECT_EQ(prefPortD, 3819);
+    EXPECT_EQ(prefServeur, "10.0.0.9");
+
+    Capture out;
+    validerParam();
+    EXPECT_FALSE(preferencesFileChanged()) << "its own write";
+}

@@ -61,7 +61,20 @@ class RendererHome {
     }
     const std::string& home() const { return inst_.home(); }
     Installation& installation() { return inst_; }
-    std::vector<std::string> env() const { return {"HOME=" + home()}; }
+    std::vector<std::string> env() const {
+        return {"HOME=" + home(), "XDG_CONFIG_HOME=" + home() + "/.config"};
+    }
+    // The preferences as the package ships them, which no user may write.
+    void shipPreferences() const {
+        const std::string shipped = inst_.install() + "/preferences.spc";
+        fs::copy_file(ORVILO_SOURCE_DIR "/console/preferences.spc", shipped);
+        fs::permissions(shipped,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    std::string userPreferences() const {
+        std::ifstream in(home() + "/.config/orvilo/preferences.spc");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 
     // A built plug-in installed as the FAUST button or the session command
     // leaves it; the renderer with the text it was built from.
@@ -129,7 +142,8 @@ TEST(RendererSession, FeedsEachMonoTrackToItsBusInputAndTheBusToTheSpeakers) {
     const auto made = home.session({"--renderer", "concert", layout.name});
     EXPECT_TRUE(contains(made->out(), "Construction du greffon de rendu à 3 entrées"))
         << made->err();
-    EXPECT_TRUE(contains(made->out(), "la ligne : rendu=4"));
+    EXPECT_TRUE(contains(made->out(), "rendu=4 dans")) << joined(made->out());
+    EXPECT_EQ(home.userPreferences(), "rendu=4\n") << "no shipped file here: the line alone";
     EXPECT_TRUE(fs::exists(home.home() + "/.lv2/" + names->first + "/manifest.ttl"));
     const std::string dir = home.home() + "/orvilo/sessions/concert";
     const std::string xml = [&] {
@@ -183,6 +197,15 @@ TEST(RendererSession, FeedsEachMonoTrackToItsBusInputAndTheBusToTheSpeakers) {
                    {"--update", "concert", layout.name}, "", home.env());
     EXPECT_EQ(update.waitExit(60s), 1);
     EXPECT_NE(update.err().find("a un bus de rendu"), std::string::npos) << update.err();
+
+    // Back to a plug-in per track: the console's bus line goes with no hand edit.
+    std::string why;
+    const auto single = sharedPlugin(layout.name, layout.table, why);
+    ASSERT_TRUE(single) << why;
+    home.install(*single);
+    const auto tracks = home.session({"concert", layout.name, dir + "3"});
+    EXPECT_TRUE(contains(tracks->out(), "ligne rendu= retirée")) << joined(tracks->out());
+    EXPECT_EQ(home.userPreferences(), "");
 }
 
 TEST(RendererSession, TheConsolesMovesReachTheBusInputOfTheirTrack) {
@@ -193,15 +216,19 @@ TEST(RendererSession, TheConsolesMovesReachTheBusInputOfTheirTrack) {
     ASSERT_TRUE(renderer) << why;
     RendererHome home;
     home.install(*renderer, sources);
-    const int port = freePort();
-    home.installation().writePreferences(
-        "DAW=0\ndestination=127.0.0.1\nportD=" + std::to_string(port) + "\ntrack=0\n");
+    // A new user: the shipped preferences only, and nothing edited by hand.
+    home.shipPreferences();
+    Installation& inst = home.installation();
+    Program console(inst.install() + "/orvilo", {inst.install(), inst.home()}, "", home.env());
+    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
     const auto made = home.session({"--renderer", "concert", layout.name});
     EXPECT_FALSE(contains(made->out(), "Construction")) << "built from the same text";
-    const std::string line = "rendu=" + std::to_string(sources + 1);
-    ASSERT_TRUE(contains(made->out(), line));
-    home.installation().writePreferences("DAW=0\ndestination=127.0.0.1\nportD=" +
-                                         std::to_string(port) + "\ntrack=0\n" + line + "\n");
+    EXPECT_EQ(home.userPreferences(), "DAW=0\ndestination=127.0.0.1\nportD=3819\ntrack=0\nrendu=" +
+                                          std::to_string(sources + 1) + "\n");
+    // The console running meanwhile takes it.
+    ASSERT_TRUE(
+        console.waitLine("read préférences: " + home.home() + "/.config/orvilo/preferences.spc"))
+        << console.err();
 
     const std::string dir = home.home() + "/orvilo/sessions/concert";
     Program daw("/usr/bin/stdbuf",
@@ -209,9 +236,6 @@ TEST(RendererSession, TheConsolesMovesReachTheBusInputOfTheirTrack) {
                 home.env());
     ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
 
-    Installation& inst = home.installation();
-    Program console(inst.install() + "/orvilo", {inst.install(), inst.home()});
-    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
     const auto main = screen.findWindow("Vue de dessus", console.pid());
     ASSERT_TRUE(main);
     screen.move(*main, 0, 0);
