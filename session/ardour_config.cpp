@@ -51,3 +51,17 @@ std::string dawConfigPath(const char* xdgConfigHome, const std::string& home) {
         xdgConfigHome && xdgConfigHome[0] == '/' ? std::string(xdgConfigHome) : home + "/.config";
     return base + "/ardour7/config";
 }
+
+std::optional<int> interfaceOutputs(std::string_view config) {
+    constexpr const char* dummyBackend = "None (Dummy)";
+    constexpr int dummyOutputs = 8;
+    pugi::xml_document doc;
+    if (!parseXml(doc, config)) return std::nullopt;
+    const pugi::xml_node active = doc.child("Ardour")
+                                      .child("Extra")
+                                      .child("AudioMIDISetup")
+                                      .child("EngineStates")
+                                      .find_child_by_attribute("State", "active", "1");
+    if (std::string_view(active.attribute("backend").value()) == dummyBackend) return dummyOutputs;
+    return std::nullopt;
+}

@@ -19,3 +19,8 @@ std::optional<std::string> withOscPort(std::string_view config, std::int32_t por
 
 // $XDG_CONFIG_HOME/ardour7/config, or HOME/.config/ardour7/config.
 std::string dawConfigPath(const char* xdgConfigHome, const std::string& home);
+
+// How many outputs the interface the DAW last ran on has, where the
+// configuration tells: its Dummy backend (what runs without a sound card)
+// has 8. Nothing for a sound card, whose outputs only the DAW running knows.
+std::optional<int> interfaceOutputs(std::string_view config);

@@ -54,9 +54,9 @@ bool holds(const fs::path& process, const fs::path& session) {
 
 } // namespace
 
-bool isDawProgram(const std::string& comm) {
+bool isDawProgram(const std::string& program) {
     // The GUI ("ardour-7.3.0", "ardour7") and the headless tool's interpreter.
-    return comm.rfind("ardour", 0) == 0 || comm == "luasession";
+    return program.rfind("ardour", 0) == 0 || program == "luasession";
 }
 
 std::vector<int> dawsHolding(const fs::path& dir, const fs::path& proc) {
@@ -66,10 +66,10 @@ std::vector<int> dawsHolding(const fs::path& dir, const fs::path& proc) {
     for (const auto& entry : fs::directory_iterator(proc, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-        std::string comm = readWholeFile((entry.path() / "comm").string()).value_or("");
-        while (!comm.empty() && comm.back() == '\n')
-            comm.pop_back();
-        if (!isDawProgram(comm) || !holds(entry.path(), session)) continue;
+        // The program's file: the DAW renames its main thread (its "comm").
+        std::error_code link;
+        const std::string program = fs::read_symlink(entry.path() / "exe", link).filename();
+        if (link || !isDawProgram(program) || !holds(entry.path(), session)) continue;
         pids.push_back(std::stoi(name));
     }
     std::sort(pids.begin(), pids.end());

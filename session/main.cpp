@@ -78,6 +78,25 @@ bool aimDaw(std::int32_t port, const std::string& home) {
     return true;
 }
 
+// Speakers on outputs the DAW's interface lacks sound nowhere, and the DAW
+// drops their wires at its next save.
+void warnUnwiredSpeakers(const SessionPlan& plan, const std::string& home) {
+    const std::string config =
+        readWholeFile(dawConfigPath(std::getenv("XDG_CONFIG_HOME"), home)).value_or("");
+    const auto outputs = interfaceOutputs(config);
+    if (!outputs) return;
+    std::string beyond;
+    for (const std::int32_t o : plan.outputs)
+        if (o > *outputs) beyond += (beyond.empty() ? "" : ", ") + std::to_string(o);
+    if (beyond.empty()) return;
+    std::cerr << "L'interface du DAW (son moteur Dummy, sans carte son) n'a que " << *outputs
+              << " sorties : les haut-parleurs des sorties " << beyond
+              << " n'y sonneront pas, et le DAW retirera leurs fils à son prochain "
+                 "enregistrement. Choisissez une carte son qui les a dans la fenêtre Audio/MIDI "
+                 "du DAW avant d'ouvrir la session"
+              << std::endl;
+}
+
 std::string outputsText(std::size_t count) {
     return std::to_string(count) + (count > 1 ? " sorties" : " sortie");
 }
@@ -142,6 +161,7 @@ int run(int argc, char** argv) {
     const SessionPlan& plan = std::get<SessionPlan>(planned);
     for (const std::string& warning : plan.warnings)
         std::cerr << warning << std::endl;
+    warnUnwiredSpeakers(plan, home);
 
     // Read as the console reads it: a build tree's own file, or the user's.
     const bool buildTree = fs::exists(fs::path(install) / "gui") && install == programDir();

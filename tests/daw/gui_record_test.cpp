@@ -9,6 +9,7 @@
 #include "tests/daw/session_home.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <sstream>
@@ -57,6 +58,11 @@ std::vector<double> xLane(const std::string& file, const std::string& uri) {
     for (double v; events >> when >> v;)
         values.push_back(v);
     return values;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The backend the DAW last ran, as its configuration keeps it once it has quit.
@@ -128,6 +134,13 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     DawGui daw(screen, home, file);
     ASSERT_TRUE(daw.open()) << daw.why();
     const auto opened = std::chrono::steady_clock::now();
+
+    // Its window holds the session: the command changes nothing and says so.
+    const std::string before = readFile(file);
+    Program update(user.command(), {"--update", "concert", axesLayout.name}, "", env);
+    ASSERT_EQ(update.waitExit(30s), 1) << update.err();
+    EXPECT_NE(update.err().find("est ouverte dans le DAW"), std::string::npos) << update.err();
+    EXPECT_EQ(readFile(file), before);
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
     ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();

@@ -1,6 +1,7 @@
 // orvilo-session against a DAW that dies: the real headless tool behind a
 // wrapper that kills itself with the signal it dies of now and then.
 
+#include "tests/daw/daw_gui.h"
 #include "tests/daw/session_home.h"
 
 #include <filesystem>
@@ -116,6 +117,63 @@ TEST(SessionCommand, RefusesAPluginThatNoLongerMatchesTheLayout) {
               std::string::npos)
         << make.err();
     EXPECT_FALSE(fs::exists(user.sessions()));
+}
+
+} // namespace
+
+namespace {
+
+// The DAW writes its own state over the session at its next save: while it
+// holds the session open, the command changes nothing and says what to do.
+TEST(SessionCommand, RefusesASessionTheDawHoldsOpenAndLeavesItAsItWas) {
+    DawLock lock;
+    SessionHome user(soloLayout);
+    ASSERT_TRUE(user.plugin()) << user.why();
+    user.scene("duo", "1,0,0.5,0,0,\n");
+    Program make(user.command(), {"duo", "solo"}, "", user.env());
+    ASSERT_EQ(make.waitExit(120s), 0) << make.err();
+    user.scene("duo", "1,0,0.5,0,0,\n2,0,0,0.5,0,\n");
+    const std::string dir = user.sessions() + "/duo";
+    const std::string before = readFile(dir + "/duo.ardour");
+    {
+        Program daw("/usr/bin/stdbuf",
+                    {"-oL", "ardour7-lua",
+                     std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua", dir, "duo",
+                     "60"},
+                    "", user.env());
+        ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--update", "duo", "solo"},
+              std::vector<std::string>{"--update", "--latch", "duo", "solo"}}) {
+            Program update(user.command(), args, "", user.env());
+            ASSERT_EQ(update.waitExit(30s), 1) << update.err();
+            EXPECT_NE(update.err().find("est ouverte dans le DAW (processus " +
+                                        std::to_string(daw.pid())),
+                      std::string::npos)
+                << update.err();
+            EXPECT_NE(update.err().find("fermez-la dans le DAW"), std::string::npos);
+            EXPECT_EQ(readFile(dir + "/duo.ardour"), before);
+        }
+    }
+    // Closed, the same command goes through.
+    Program update(user.command(), {"--update", "duo", "solo"}, "", user.env());
+    ASSERT_EQ(update.waitExit(120s), 0) << update.err();
+    EXPECT_NE(readFile(dir + "/duo.ardour").find(R"x(name="Piste 2")x"), std::string::npos);
+}
+
+// A folder the command cannot look into: one message and status 1, no abort.
+TEST(SessionCommand, SaysAFolderItCannotReadAndExitsWithStatus1) {
+    SessionHome user(soloLayout);
+    ASSERT_TRUE(user.plugin()) << user.why();
+    user.scene("duo", "1,0,0.5,0,0,\n");
+    // A loop of links fails every look, even root's.
+    const std::string loop = user.home() + "/boucle";
+    fs::create_symlink(loop, loop);
+    Program make(user.command(), {"duo", "solo", loop + "/duo"}, "", user.env());
+    ASSERT_EQ(make.waitExit(30s), 1) << make.err();
+    EXPECT_EQ(make.err().find("terminate"), std::string::npos) << make.err();
+    EXPECT_NE(make.err().find("orvilo-session : "), std::string::npos) << make.err();
+    EXPECT_NE(make.err().find("boucle"), std::string::npos) << make.err();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "testsupport/temp_dir.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -49,15 +51,15 @@ TEST(ConsolePreferences, PointingTheConsoleKeepsEveryOtherLine) {
 }
 
 // A process table as /proc shows it: the DAW's processes, found by their
-// name, hold a session named on their command line (relative to their
+// program's file, hold a session named on their command line (relative to their
 // folder) or one of whose files they have open.
 class ProcessTable : public ::testing::Test {
   protected:
-    void process(int pid, const std::string& comm, const std::vector<std::string>& args,
+    void process(int pid, const std::string& program, const std::vector<std::string>& args,
                  const std::string& cwd, const std::vector<std::string>& open = {}) {
         const std::string dir = std::to_string(pid);
         fs::create_directories(proc / (dir + "/fd"));
-        proc.write(dir + "/comm", comm + "\n");
+        fs::create_symlink("/usr/lib/ardour7/" + program, proc / (dir + "/exe"));
         std::string cmdline;
         for (const std::string& a : args)
             cmdline += a + '\0';
@@ -85,6 +87,41 @@ TEST_F(ProcessTable, FindsTheDawsHoldingTheSessionAndNoOtherProgram) {
     EXPECT_EQ(dawsHolding(a, proc.path()), (std::vector<int>{10, 11, 12}));
     EXPECT_EQ(dawsHolding(b, proc.path()), (std::vector<int>{14}));
     EXPECT_EQ(dawsHolding(sessions / "c", proc.path()), (std::vector<int>{}));
+}
+
+} // namespace
+
+namespace {
+
+// The command as a user runs it, up to where it needs the plug-in: what it
+// says on standard error.
+std::string sessionCommandSays(const std::string& home) {
+    const std::string err = home + "/err.txt";
+    const std::string command = "env HOME='" + home + "' XDG_CONFIG_HOME='" + home +
+                                "/.config' " ORVILO_INSTALL_DIR "/orvilo-session concert wide 2>'" +
+                                err + "' >/dev/null";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    std::ifstream in(err);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A layout of 12 outputs, the DAW last run on its Dummy backend (8 outputs).
+TEST(SessionCommandSays, WhichSpeakersTheDawsInterfaceHasNoOutputFor) {
+    TempDir home;
+    fs::create_directories(home / "orvilo/DSP");
+    fs::create_directories(home / ".config/ardour7");
+    home.write("orvilo/concert.obj", "1,0,0,0,0,\n");
+    home.write("orvilo/DSP/wide.spc", "1,1,0.5,0,0,\n12,2,-0.5,0,0,\n9,3,0,0.5,0,\n");
+    fs::copy_file(ORVILO_SOURCE_DIR "/../shared/fixtures/ardour7-config-after-gui.xml",
+                  home / ".config/ardour7/config");
+    const std::string said = sessionCommandSays(home.path());
+    EXPECT_NE(
+        said.find("n'a que 8 sorties : les haut-parleurs des sorties 12, 9 n'y sonneront pas"),
+        std::string::npos)
+        << said;
+
+    home.write("orvilo/DSP/wide.spc", "1,1,0.5,0,0,\n8,2,-0.5,0,0,\n");
+    EXPECT_EQ(sessionCommandSays(home.path()).find("n'a que"), std::string::npos);
 }
 
 } // namespace

@@ -233,6 +233,18 @@ TEST(DawConfig, AMissingFileBecomesOneWithThePortOnlyAndAStrangeOneIsLeftAlone) 
     EXPECT_FALSE(withOscPort("<Other/>", 4000));
 }
 
+// The Dummy backend the GUI left active has 8 outputs; a sound card's are
+// known only to the running DAW.
+TEST(DawConfig, TheInterfacesOutputsAreKnownForTheDummyBackendOnly) {
+    EXPECT_EQ(interfaceOutputs(readAll(guiConfig)), 8);
+    std::string alsa = readAll(guiConfig);
+    const std::string dummy = R"x(backend="None (Dummy)")x";
+    alsa.replace(alsa.find(dummy), dummy.size(), R"x(backend="ALSA")x");
+    EXPECT_EQ(interfaceOutputs(alsa), std::nullopt);
+    EXPECT_EQ(interfaceOutputs(""), std::nullopt);
+    EXPECT_EQ(interfaceOutputs("<Ardour/>"), std::nullopt);
+}
+
 TEST(DawConfig, TheFileIsInTheUsersConfigFolder) {
     EXPECT_EQ(dawConfigPath(nullptr, "/home/u"), "/home/u/.config/ardour7/config");
     EXPECT_EQ(dawConfigPath("/x/cfg", "/home/u"), "/x/cfg/ardour7/config");
