@@ -130,6 +130,18 @@ if grep -q '^mixing = 0;' "$work/src/$class.dsp"; then
         fi
         source=orvilo_source
         include='#include "orvilo_source.h"\n'
+        # The whole text only gives the ports: each chain there is cut down to
+        # the controls it reads, in their places, so FAUST and the compiler
+        # have no more to do per input than the ports ask. A text whose lines
+        # are not these keeps its chains.
+        sed -e 's/^LPF(in)=fi\.tf1(.*$/LPF(in)=attach(_, lpTan(in));/' \
+            -e 's/^voice(in) = delay_group(vgroup("\[1\]",(+ : smoothDelay(N, interp, dtime(in))) ~ \*(fback)));$/voice(in) = delay_group(vgroup("[1]",attach(_, interp + dtime(in) + fback)));/' \
+            -e 's/^freeverbMono(in)=_<: .*$/freeverbMono(in)=attach(_, g(in) + combfeed + damping + spatSpread);/' \
+            -e 's/^toSpeakers(in,M) = case .*$/toSpeakers(in,M) = attach(_, x(in) + y(in) + z(in));/' \
+            "$work/src/$class.dsp" >"$work/panel.dsp"
+        if [ "$(grep -c -E '^(LPF|voice|freeverbMono|toSpeakers)\(in(,M)?\) ?= ?(attach|delay_group\(vgroup\("\[1\]",attach)' "$work/panel.dsp")" -eq 4 ]; then
+            mv "$work/panel.dsp" "$work/src/$class.dsp"
+        fi
     fi
     mkdir "$work/arch"
     # Every place the glue makes or holds the FAUST class takes the mixer.

@@ -2,10 +2,16 @@
 // the parameters are numbered, each input sounding as the layout's one-input
 // plug-in at the same position, and the whole as FAUST's whole text plays.
 
+#include "common/spawn.h"
+#include "editor/faust_gen.h"
 #include "tests/daw/layouts.h"
 #include "tests/daw/plugin_tools.h"
+#include "testsupport/temp_dir.h"
 
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -39,6 +45,55 @@ TEST_F(Renderer, ItsControlsStartWithEachInputsXYZInTheInputsOrder) {
     }
     EXPECT_EQ(audioIn, std::size_t{inputs});
     EXPECT_EQ(audioOut, 8u);
+}
+
+// The controls of FAUST's whole text, in its order (its gains go to the mixer,
+// not to ports): what the built renderer must show, though its build leaves
+// the whole text's chains out.
+std::vector<PortInfo> wholeTextControls(const std::string& text) {
+    TempDir dir("orvilo-whole");
+    std::ofstream(dir / "whole.dsp") << text;
+    const auto run =
+        runToEnd("/usr/bin/env",
+                 {"sh", "-c", "cd '" + dir.path() + "' && faust -json whole.dsp -o whole.cpp"});
+    if (!run || run->status != 0) return {};
+    std::ifstream in(dir / "whole.dsp.json");
+    const nlohmann::json ui = nlohmann::json::parse(in, nullptr, false)["ui"];
+    std::vector<PortInfo> controls;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& items) {
+        for (const auto& item : items) {
+            if (item.contains("items")) {
+                walk(item["items"]);
+                continue;
+            }
+            const std::string type = item.value("type", "");
+            if (type.find("bargraph") != std::string::npos) continue;
+            PortInfo p;
+            p.name = item.value("label", "");
+            const bool check = type == "checkbox" || type == "button";
+            p.minimum = check ? 0 : item.value("min", 0.0);
+            p.maximum = check ? 1 : item.value("max", 0.0);
+            p.fallback = check ? 0 : item.value("init", 0.0);
+            controls.push_back(p);
+        }
+    };
+    walk(ui);
+    return controls;
+}
+
+TEST_F(Renderer, ItsControlsAreThoseOfFaustsWholeTextInItsOrder) {
+    const auto text = rendererSource("ring8", rings(8), inputs);
+    ASSERT_TRUE(text);
+    const std::vector<PortInfo> whole = wholeTextControls(*text);
+    ASSERT_GT(whole.size(), std::size_t{3 * inputs});
+    const auto built = summary(lv2Ports(*renderer)).controls;
+    ASSERT_EQ(built.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(built[i].name, whole[i].name) << "port " << i;
+        EXPECT_FLOAT_EQ(built[i].minimum, whole[i].minimum) << whole[i].name;
+        EXPECT_FLOAT_EQ(built[i].maximum, whole[i].maximum) << whole[i].name;
+        EXPECT_FLOAT_EQ(built[i].fallback, whole[i].fallback) << whole[i].name;
+    }
 }
 
 TEST_F(Renderer, EachInputAloneGivesTheLevelsOfTheOneInputPlugInAtItsPosition) {
