@@ -63,7 +63,7 @@ std::string installRenderer(const RendererBuild& build, const std::vector<nSpeak
         fs::exists(bundle + "/manifest.ttl") && readWholeFile(dsp) == std::optional(*text);
     if (!current) {
         std::cout << "Construction du greffon de rendu à " << inputs << " entrées : " << bundle
-                  << " (plusieurs minutes pour des dizaines d'entrées)" << std::endl;
+                  << " (une vingtaine de secondes)" << std::endl;
         std::error_code ec;
         fs::create_directories(fs::path(dsp).parent_path(), ec);
         if (!writeFileAtomic(dsp, *text)) {
