@@ -43,8 +43,33 @@ float statusOpacity(std::chrono::steady_clock::time_point now) {
     return 1 - std::chrono::duration<float>(fading) / statusFade;
 }
 
+namespace {
+
+// What the line shows at a time: which line, and how far its fade has gone.
+struct Look {
+    std::chrono::steady_clock::time_point since;
+    int step; // 0: held; statusFadeSteps: gone
+    bool operator==(const Look& other) const { return since == other.since && step == other.step; }
+};
+
+Look lookAt(std::chrono::steady_clock::time_point now) {
+    if (status.text.empty()) return {status.since, statusFadeSteps};
+    const auto shown = now - status.since;
+    if (shown < statusHold) return {status.since, 0};
+    const auto fading = shown - statusHold;
+    if (fading >= statusFade) return {status.since, statusFadeSteps};
+    return {status.since, static_cast<int>(fading * statusFadeSteps / statusFade)};
+}
+
+Look due{{}, statusFadeSteps}; // the look a frame was last asked for
+
+} // namespace
+
 bool statusFading(std::chrono::steady_clock::time_point now) {
-    return !status.text.empty() && now - status.since < statusHold + statusFade;
+    const Look look = lookAt(now);
+    if (look == due) return false;
+    due = look;
+    return true;
 }
 
 void drawStatus(sf::RenderTarget& target, sf::Text& style, sf::Vector2f topLeft, float width,

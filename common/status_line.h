@@ -27,7 +27,11 @@ const Status& currentStatus();
 constexpr std::chrono::milliseconds statusHold{4000};
 constexpr std::chrono::milliseconds statusFade{1000};
 float statusOpacity(std::chrono::steady_clock::time_point now);
-// Frames are needed while it fades.
+// A frame is due: the line was said or cleared, or its fade went a step
+// further, since this last answered true. Nothing moves while it holds, and
+// a fade takes statusFadeSteps frames: each frame costs a software renderer
+// several milliseconds.
+constexpr int statusFadeSteps = 10;
 bool statusFading(std::chrono::steady_clock::time_point now);
 
 // The line wrapped within a width from topLeft, at most maxLines, its colour
