@@ -16,10 +16,12 @@ const sf::Vector2f belowPointer(12, 20); // clear of the pointer's arrow
 void TooltipTracker::moved(sf::Vector2i at, Clock::time_point now) {
     at_ = at;
     since_ = now;
+    shown_ = false;
 }
 
 void TooltipTracker::hide() {
     at_.reset();
+    shown_ = false;
 }
 
 std::optional<sf::Vector2i> TooltipTracker::restingAt(Clock::time_point now) const {
@@ -27,8 +29,12 @@ std::optional<sf::Vector2i> TooltipTracker::restingAt(Clock::time_point now) con
     return at_;
 }
 
-bool TooltipTracker::waiting(Clock::time_point now) const {
-    return at_ && now - since_ < tooltipDelay;
+bool TooltipTracker::due(Clock::time_point now) const {
+    return !shown_ && restingAt(now);
+}
+
+void TooltipTracker::drawn(Clock::time_point now) {
+    if (restingAt(now)) shown_ = true;
 }
 
 void drawTooltip(sf::RenderTarget& target, sf::Text& style, const std::string& text,

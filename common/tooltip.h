@@ -22,12 +22,16 @@ class TooltipTracker {
     void hide();
     // The resting point once the delay has passed.
     std::optional<sf::Vector2i> restingAt(Clock::time_point now) const;
-    // Resting, the delay not yet passed: the window needs a frame when it does.
-    bool waiting(Clock::time_point now) const;
+    // The delay has passed and no frame has shown the tip yet: the window
+    // needs one (none while it waits: nothing shows before the tip).
+    bool due(Clock::time_point now) const;
+    // A frame of the window was drawn at `now`, with the tip if it rested then.
+    void drawn(Clock::time_point now);
 
   private:
     std::optional<sf::Vector2i> at_;
     Clock::time_point since_;
+    bool shown_ = false;
 };
 
 // A small box with the UTF-8 text, below and right of the pointer, kept

@@ -47,17 +47,18 @@ void deliver(const WindowEntry& entry, const sf::Event& event) {
     entry.dispatch(event);
 }
 
-bool tipPending(const WindowEntry& entry) {
-    return entry.tipAt && pointerOf(entry).tips.waiting(TooltipTracker::Clock::now());
+bool tipPending(const WindowEntry& entry, std::chrono::steady_clock::time_point now) {
+    return entry.tipAt && pointerOf(entry).tips.due(now);
 }
 
-void drawWindow(const WindowEntry& entry, sf::Text& tipStyle) {
+void drawWindow(const WindowEntry& entry, sf::Text& tipStyle,
+                std::chrono::steady_clock::time_point now) {
     sf::RenderWindow& window = *entry.window;
     window.setActive(true);
     window.pushGLStates();
     entry.draw();
     if (entry.tipAt)
-        if (const auto at = pointerOf(entry).tips.restingAt(TooltipTracker::Clock::now()))
+        if (const auto at = pointerOf(entry).tips.restingAt(now))
             drawTooltip(window, tipStyle, entry.tipAt(at->x, at->y), *at);
     window.display();
     window.popGLStates();
@@ -85,17 +86,21 @@ bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t co
     // Asked of every window before any draws: drawing one may settle what
     // another would ask (the shared text cursor).
     const bool refresh = pacer.refreshDue();
+    // One time for the whole pass: a tip is drawn by the frame that was due
+    // for it, and only then counted as shown.
+    const auto now = std::chrono::steady_clock::now();
     std::vector<bool> need(count);
     for (std::size_t i = 0; i < count; ++i) {
         const WindowEntry& w = windows[i];
         need[i] = w.window->isOpen() && !gone[i] &&
-                  (events > 0 || refresh || (w.animating && w.animating()) || tipPending(w));
+                  (events > 0 || refresh || (w.animating && w.animating()) || tipPending(w, now));
     }
     bool drew = false;
     for (std::size_t k = 0; k < count; ++k) {
         const auto i = static_cast<std::size_t>(drawOrder[k]);
         if (!need[i]) continue;
-        drawWindow(windows[i], tipStyle);
+        drawWindow(windows[i], tipStyle, now);
+        pointerOf(windows[i]).tips.drawn(now);
         drew = true;
     }
     pacer.endPass(drew);

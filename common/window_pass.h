@@ -8,6 +8,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Window/Event.hpp>
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -31,12 +32,14 @@ struct WindowEntry {
 // ended, then the window's dispatch.
 void deliver(const WindowEntry& entry, const sf::Event& event);
 
-// A tooltip waits for the pointer to rest: the window needs a frame then.
-bool tipPending(const WindowEntry& entry);
+// The pointer has rested long enough and no frame has shown its tooltip yet:
+// the window needs one at `now`.
+bool tipPending(const WindowEntry& entry, std::chrono::steady_clock::time_point now);
 
-// One frame of the window: its picture, the due tooltip in the style of
-// `tipStyle`, shown.
-void drawWindow(const WindowEntry& entry, sf::Text& tipStyle);
+// One frame of the window at `now`: its picture, the due tooltip in the style
+// of `tipStyle`, shown.
+void drawWindow(const WindowEntry& entry, sf::Text& tipStyle,
+                std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
 // A window is drawn when any window had an event, when the slow refresh is
 // due, or while it animates; drawOrder lists the table's indices. Sleeps

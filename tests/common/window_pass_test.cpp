@@ -59,9 +59,11 @@ TEST(WindowPass, ATipWaitsFromAMoveUntilThePointerActs) {
         settle(tips);
         for (const sf::Event& e : c.events)
             deliver(tips, e);
-        EXPECT_EQ(tipPending(tips), c.pending) << c.name;
+        const auto rested = std::chrono::steady_clock::now() + tooltipDelay;
+        EXPECT_FALSE(tipPending(tips, rested - tooltipDelay)) << c.name << ": nothing shows yet";
+        EXPECT_EQ(tipPending(tips, rested), c.pending) << c.name;
         EXPECT_EQ(seen.size(), c.events.size()) << c.name << ": every event reaches the window";
-        EXPECT_FALSE(tipPending(none)) << c.name << ": a window without tips never waits";
+        EXPECT_FALSE(tipPending(none, rested)) << c.name << ": a window without tips never waits";
     }
 }
 
@@ -121,6 +123,31 @@ TEST(WindowPass, ADueTipIsDrawnOverTheFrameBeforeItShows) {
     std::this_thread::sleep_for(tooltipDelay);
     drawWindow(entry, style);
     EXPECT_EQ(windowImage(window, side, side).getPixel(inBox.x, inBox.y), tipBox);
+    window.close();
+}
+
+int frames = 0;
+void countFrame() {
+    ++frames;
+}
+
+TEST(WindowPass, APointerRestingOverATipCostsTheWindowOneFrame) {
+    sf::RenderWindow window(sf::VideoMode(side, side), "pass");
+    window.setActive(false);
+    const WindowEntry entry{&window, record, countFrame, nullptr, everywhere};
+    const int order[] = {0};
+    sf::Text style;
+    FramePacer pacer;
+    for (int i = 0; i < 50 && windowPass(&entry, order, 1, pacer, style); ++i) {
+    } // the window's own events at its opening
+    settle(entry);
+    deliver(entry, moved(20, 20));
+    std::this_thread::sleep_for(tooltipDelay);
+    FramePacer rested; // no slow refresh due for a while
+    frames = 0;
+    EXPECT_TRUE(windowPass(&entry, order, 1, rested, style)) << "the tip is due";
+    EXPECT_FALSE(windowPass(&entry, order, 1, rested, style)) << "shown: nothing more to draw";
+    EXPECT_EQ(frames, 1);
     window.close();
 }
 

@@ -1,3 +1,4 @@
+#include "common/tooltip.h"
 #include "common/ui.h"
 #include "common/view3d.h"
 #include "editor/drawables.h"
@@ -147,10 +148,11 @@ TEST_F(Editor3D, ItsArrowsHaveTipsThatTheLoopWaitsFor) {
     Capture out;
     deliverTo(EditorWindow::View3D, moved(53, 640));
     const WindowEntry& entry = entryOf(editorWindows, EditorWindow::View3D).pass;
-    EXPECT_TRUE(tipPending(entry));
+    const auto rested = std::chrono::steady_clock::now() + tooltipDelay;
+    EXPECT_TRUE(tipPending(entry, rested));
     EXPECT_EQ(entry.tipAt(53, 640), "Regarder de plus haut (bouton maintenu)");
     sf::Event left;
     left.type = sf::Event::MouseLeft;
     deliverTo(EditorWindow::View3D, left);
-    EXPECT_FALSE(tipPending(entry));
+    EXPECT_FALSE(tipPending(entry, rested));
 }
