@@ -24,6 +24,7 @@ struct Placed {
     Colormap colours = 0;
     bool destroyed = false; // by another client
     bool told = false;      // noticeDestroyed said so
+    bool exposed = false;   // uncovered since takeExposed last said so
 };
 
 // More than both programs ever have open at once. Trivially destructible, so
@@ -95,6 +96,8 @@ void readNotices(Display* dpy) {
         XNextEvent(dpy, &event);
         if (event.type == DestroyNotify) {
             if (Placed* p = entryOf(event.xdestroywindow.window)) p->destroyed = true;
+        } else if (event.type == Expose) {
+            if (Placed* p = entryOf(event.xexpose.window)) p->exposed = true;
         } else if (event.type == ClientMessage && entryOf(event.xclient.window)) {
             // A manager's messages (close, ping) go to the window's maker:
             // passed on to the library's connection, which selects focus
@@ -291,7 +294,7 @@ void openPlaced(sf::RenderWindow& window, sf::Vector2u size, const sf::String& t
     XVisualInfo visual = bestVisual(dpy, bitsPerPixel, settings);
     XSetWindowAttributes attributes{};
     attributes.colormap = XCreateColormap(dpy, DefaultRootWindow(dpy), visual.visual, AllocNone);
-    attributes.event_mask = StructureNotifyMask;
+    attributes.event_mask = StructureNotifyMask | ExposureMask;
     const ::Window id = XCreateWindow(dpy, DefaultRootWindow(dpy), at.x, at.y, size.x, size.y, 0,
                                       visual.depth, InputOutput, visual.visual,
                                       CWColormap | CWEventMask | CWBorderPixel, &attributes);
@@ -347,5 +350,16 @@ bool noticeDestroyed(const sf::Window& window) {
     Placed* p = destroyedEntry(window);
     if (!p || p->told) return false;
     p->told = true;
+    return true;
+}
+
+bool takeExposed(const sf::Window& window) {
+    if (!window.isOpen()) return false;
+    Display* dpy = connection();
+    if (!dpy) return false;
+    readNotices(dpy);
+    Placed* p = entryOf(window.getSystemHandle());
+    if (!p || !p->exposed) return false;
+    p->exposed = false;
     return true;
 }

@@ -6,7 +6,7 @@
 //
 // The X windows made here are watched: one destroyed by another client (as a
 // manager or xkill can) is reported, and the errors its leftovers raise are
-// not fatal.
+// not fatal; one uncovered is reported too, which the library does not.
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -32,3 +32,7 @@ void closePlaced(sf::Window& window);
 bool destroyedFromOutside(const sf::Window& window);
 // The same, true only the first time it is asked after the destruction.
 bool noticeDestroyed(const sf::Window& window);
+
+// Whether X said part of the open window was uncovered, its pixels there
+// lost, since this was last asked.
+bool takeExposed(const sf::Window& window);

@@ -92,8 +92,10 @@ bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t co
     std::vector<bool> need(count);
     for (std::size_t i = 0; i < count; ++i) {
         const WindowEntry& w = windows[i];
+        const bool exposed = takeExposed(*w.window);
         need[i] = w.window->isOpen() && !gone[i] &&
-                  (events > 0 || refresh || (w.animating && w.animating()) || tipPending(w, now));
+                  (events > 0 || exposed || (refresh && w.slowRefresh) ||
+                   (w.animating && w.animating()) || tipPending(w, now));
     }
     bool drew = false;
     for (std::size_t k = 0; k < count; ++k) {

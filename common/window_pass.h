@@ -25,6 +25,10 @@ struct WindowEntry {
     // Typed characters with Ctrl held are commands, not text: they never
     // reach the window.
     bool swallowsControlKeys = false;
+    // Drawn on the slow refresh, which shows what changed with no event;
+    // false for a window whose picture changes only with events and while it
+    // animates: redrawn when uncovered only, its frames being dear.
+    bool slowRefresh = true;
 };
 
 // One event of a window, as the pass hands it over: Ctrl followed (a typed
@@ -41,8 +45,9 @@ bool tipPending(const WindowEntry& entry, std::chrono::steady_clock::time_point 
 void drawWindow(const WindowEntry& entry, sf::Text& tipStyle,
                 std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
-// A window is drawn when any window had an event, when the slow refresh is
-// due, or while it animates; drawOrder lists the table's indices. Sleeps
-// through the pacer afterwards. True when a window was drawn.
+// A window is drawn when any window had an event, when it was uncovered,
+// when the slow refresh is due, while it animates, or when its tip is due;
+// drawOrder lists the table's indices. Sleeps through the pacer afterwards.
+// True when a window was drawn.
 bool windowPass(const WindowEntry* windows, const int* drawOrder, std::size_t count,
                 FramePacer& pacer, sf::Text& tipStyle);

@@ -26,6 +26,18 @@
 
 #include <array>
 
+namespace {
+
+// The 3D view changes only with events and while it animates (turning, the
+// DAW moving objects); a frame of it costs a software renderer about three
+// of the main window's: twice a second, most of what an idle console spent.
+constexpr WindowEntry uncoveredOnly(WindowEntry entry) {
+    entry.slowRefresh = false;
+    return entry;
+}
+
+} // namespace
+
 // Events are taken in this order.
 const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
     {ConsoleWindow::Main, mainEntry, nullptr},
@@ -38,7 +50,7 @@ const std::array<ConsoleWindowEntry, consoleWindowCount> consoleWindows{{
     {ConsoleWindow::SelectGrp,
      {&winSelectGrp, dispatchSelectGrp, selectGrpDraw, nullptr, paletteTip},
      openSelectGrp},
-    {ConsoleWindow::View3D, view3DEntry, create3DWindow},
+    {ConsoleWindow::View3D, uncoveredOnly(view3DEntry), create3DWindow},
     {ConsoleWindow::Param,
      {&winParam, dispatchParam, paramDraw, paramAnimating, paramTipAt, true},
      openParam},

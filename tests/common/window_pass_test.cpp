@@ -2,8 +2,10 @@
 
 #include "common/tooltip.h"
 #include "common/ui.h"
+#include "common/window_open.h"
 #include "tests/support/events.h"
 #include "tests/support/window_image.h"
+#include "testsupport/wait_for.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
@@ -149,6 +151,39 @@ TEST(WindowPass, APointerRestingOverATipCostsTheWindowOneFrame) {
     EXPECT_FALSE(windowPass(&entry, order, 1, rested, style)) << "shown: nothing more to draw";
     EXPECT_EQ(frames, 1);
     window.close();
+}
+
+TEST(WindowPass, AWindowLeftOutOfTheSlowRefreshIsDrawnWhenUncovered) {
+    sf::RenderWindow placed;
+    struct Closer {
+        sf::RenderWindow& window;
+        ~Closer() { closePlaced(window); }
+    } closer{placed};
+    const sf::Vector2i at(10, 10); // away from the pointer: no enter or leave to draw it
+    openPlaced(placed, {side, side}, "pass", sf::Style::Close, at);
+    placed.setActive(false);
+    const WindowEntry entry{&placed, record, countFrame, nullptr, nullptr, false, false};
+    const int order[] = {0};
+    sf::Text style;
+    FramePacer pacer;
+    const auto rest = [&] {
+        for (int i = 0; i < 50 && windowPass(&entry, order, 1, pacer, style); ++i) {
+        }
+    };
+    rest(); // its opening
+    std::this_thread::sleep_for(std::chrono::milliseconds(FramePacer::refreshMilliseconds));
+    EXPECT_FALSE(windowPass(&entry, order, 1, pacer, style)) << "the refresh leaves it out";
+
+    sf::RenderWindow cover(sf::VideoMode(side, side), "cover", sf::Style::None);
+    cover.setPosition(at);
+    cover.clear();
+    cover.display();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    rest();
+    cover.close();
+    EXPECT_TRUE(waitFor([&] { return windowPass(&entry, order, 1, pacer, style); },
+                        std::chrono::seconds(5)))
+        << "uncovered: drawn again";
 }
 
 } // namespace
