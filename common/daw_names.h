@@ -8,3 +8,11 @@ constexpr const char* trackStripPrefix = "Piste ";
 // surface counts it as strip N + 1, and its plug-in's parameters 3k-2, 3k-1,
 // 3k (from 1) are track k's X, Y, Z.
 constexpr const char* rendererBusName = "Rendu";
+
+#include <string>
+
+// What the console's hand holds, written by the console for the DAW's window
+// (the hook the session command installs reads it), in the user's data folder.
+inline std::string handFilePath(const std::string& home) {
+    return home + "/orvilo/.main-du-pupitre";
+}

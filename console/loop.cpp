@@ -1,5 +1,6 @@
 #include "console/loop.h"
 
+#include "common/daw_names.h"
 #include "common/heap.h"
 #include "common/room_window.h"
 #include "common/status_line.h"
@@ -10,6 +11,7 @@
 #include "console/ask_window.h"
 #include "console/companion.h"
 #include "console/daw_following.h"
+#include "console/daw_hand.h"
 #include "console/drawables.h"
 #include "console/file_window.h"
 #include "console/input_window.h"
@@ -70,6 +72,13 @@ constexpr int drawOrder[consoleWindowCount] = {0, 1, 2, 3, 5, 6, 4};
 
 FramePacer pacer;
 
+// Every position sent: the DAW's reports of it are echoes, and the DAW's
+// window learns what the hand holds.
+void positionSent(std::int32_t track, std::int32_t object, float x, float y, float z) {
+    noteSentPosition(track, object, x, y, z);
+    noteSentToHand(track, x, y, z);
+}
+
 } // namespace
 
 bool orviloPass() {
@@ -84,6 +93,7 @@ bool orviloPass() {
     pacer.pollOften(prefSuivi && dawMayMoveSoon());
     const bool drew = windowPass(windows.data(), drawOrder, windows.size(), pacer, tipText);
     reapCompanions();
+    writeHand(handFilePath(home));
     return drew;
 }
 
@@ -98,7 +108,7 @@ int orviloMain(int argc, const char* const* argv) {
     // Where the library would put it, but wholly on the screen.
     openPlaced(winPrincipale, {mainWidth, mainHeight}, "Vue de dessus", sf::Style::Default,
                screenCentre({mainWidth, mainHeight}));
-    onPositionSent(noteSentPosition);
+    onPositionSent(positionSent);
     if (const int status = orviloStart(std::get<CommandLine>(line))) return status;
     // The atlas's shader takes a large part of the start-up to compile: the
     // first frame draws the markers one by one, the same pixels, and the
@@ -110,5 +120,6 @@ int orviloMain(int argc, const char* const* argv) {
             atlasDue = false;
         }
     }
+    releaseHand(handFilePath(home));
     return 0;
 }

@@ -130,3 +130,18 @@ void sendMoved(const std::vector<sf::Vector3f>& before) {
             sendObjectPosition(static_cast<std::int32_t>(i));
     }
 }
+
+bool inDrag(std::int32_t object) {
+    const auto isObject = [](std::int32_t i) {
+        return i >= 0 && static_cast<std::size_t>(i) < tabEntree.size();
+    };
+    if (!flagObjActif || !isObject(objActif) || !isObject(object)) return false;
+    switch (objMove) {
+    case MoveMode::Object: return object == objActif;
+    case MoveMode::Group:
+        return tabEntree[static_cast<std::size_t>(object)].groupe ==
+               tabEntree[static_cast<std::size_t>(objActif)].groupe;
+    case MoveMode::All: return true;
+    }
+    return false;
+}

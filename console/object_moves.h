@@ -4,6 +4,7 @@
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/System/Vector3.hpp>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,9 @@ void nudgeActive(double dx, double dy, double dz);
 
 // A wheel notch over the perspective view: up for delta 1, down otherwise.
 void wheelActive(float delta);
+
+// Whether the drag under way (objMove) moves this object: it is in the hand.
+bool inDrag(std::int32_t object);
 
 // Positions of every object, and sending those that differ from them (same list).
 std::vector<sf::Vector3f> objectPositions();

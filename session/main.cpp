@@ -3,6 +3,7 @@
 // DSP/LAYOUT.spc, built by the editor's FAUST button), ready for the console;
 // or an existing one brought up to date with the scene.
 
+#include "common/daw_names.h"
 #include "common/numbers.h"
 #include "common/preferences_line.h"
 #include "common/spawn.h"
@@ -11,13 +12,16 @@
 #include "session/ardour_config.h"
 #include "session/command_line.h"
 #include "session/console_preferences.h"
+#include "session/daw_hook.h"
 #include "session/daw_open.h"
 #include "session/daw_session.h"
 #include "session/plugin_bundle.h"
 #include "session/renderer_bus.h"
 #include "session/session_plan.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -102,6 +106,28 @@ std::string outputsText(std::size_t count) {
 }
 
 } // namespace
+
+// The DAW's window touches the lanes the console's hand holds: its hook,
+// installed or brought up to date in the DAW's configuration. Empty on
+// success, else why, with what to do.
+std::string installHandHook(const std::string& install, const std::string& home) {
+    const std::string path = dawHooksPath(std::getenv("XDG_CONFIG_HOME"), home);
+    const auto script = readWholeFile(install + "/daw_hand.lua");
+    if (!script) return install + "/daw_hand.lua est introuvable ; réinstallez orvilo";
+    const auto updated =
+        withHandHook(readWholeFile(path).value_or(""), *script, handFilePath(home));
+    if (!updated)
+        return path + " n'est pas un fichier de scripts du DAW : renommez-le, puis relancez";
+    if (readWholeFile(path) == updated) return {};
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    if (!writeFileAtomic(path, *updated))
+        return "le relais du pupitre n'a pu être écrit dans " + path + " (" + std::strerror(errno) +
+               ") ; vérifiez les droits sur ce dossier, puis relancez";
+    std::cout << "Relais du pupitre installé dans le DAW : " << path
+              << " (un DAW déjà ouvert le prend à la prochaine session qu'il ouvre)" << std::endl;
+    return {};
+}
 
 // What the DAW holding the session would lose, and what to do.
 std::string heldBy(const std::vector<int>& pids, const std::string& dir) {
@@ -190,8 +216,7 @@ int run(int argc, char** argv) {
                     (command.renderer
                          ? std::string(" ; donnez un autre dossier, ou supprimez celui-ci")
                          : std::string(" ; relancez avec --update pour y ajouter les pistes "
-                                       "manquantes et refaire ses sorties (avec --latch pour "
-                                       "mettre ses automations en Latch), ou donnez un autre "
+                                       "manquantes et refaire ses sorties, ou donnez un autre "
                                        "dossier")));
     if (const auto pids = dawsHolding(dir); !pids.empty()) return fail(heldBy(pids, dir.string()));
     if (command.update && hasRendererBus(readWholeFile(file).value_or("")))
@@ -203,7 +228,9 @@ int run(int argc, char** argv) {
     if (!tool)
         return fail(std::string(dawTool) + " introuvable : installez le paquet " + dawPackage +
                     ", puis relancez");
-    SessionJob job{*tool, install + "/session.lua", {}, dir, command.update, command.latch, {}};
+    // Every session's position lanes are in Latch, held by the console's hand
+    // through the hook below: --latch is what every session does now.
+    SessionJob job{*tool, install + "/session.lua", {}, dir, command.update, true, {}};
     if (command.renderer) {
         std::string why;
         job.uri =
@@ -236,12 +263,14 @@ int run(int argc, char** argv) {
               << " sorties)" << std::endl;
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
-    if (command.latch)
-        std::cout << "Automations X, Y, Z des pistes en Latch : pendant la lecture, un objet "
-                     "déplacé au pupitre s'enregistre jusqu'à l'arrêt ; transport arrêté, le DAW "
-                     "rejoue ses automations et défait les déplacements"
-                  << std::endl;
     std::cout << "Session prête : " << file << std::endl;
+    if (const std::string why = installHandHook(install, home); !why.empty())
+        return fail("la session est prête, mais " + why);
+    std::cout << "Automations X, Y, Z en Latch, tenues par la main du pupitre dans la fenêtre du "
+                 "DAW : transport arrêté, un déplacement reste où il est lâché ; pendant la "
+                 "lecture, un objet s'enregistre tant qu'il est tenu, les autres pistes jouent "
+                 "leurs automations"
+              << std::endl;
     // The console reads where it sends positions from its preferences.
     const std::int32_t rendu = command.renderer ? plan.trackCount + 1 : 0;
     if (prefs.rendu != rendu) return pointConsoleAt(prefsPaths, home, rendu);

@@ -43,7 +43,7 @@ void Installation::addDawTools() const {
     const fs::path from = buildInstall();
     for (const char* program : {"orvilo-replace-dir", "orvilo-session"})
         fs::create_symlink(from / program, fs::path(install_) / program);
-    for (const char* file : {"buildPlugin.sh", "plugin_mix.h", "session.lua", "renderer.lua"})
+    for (const char* file : {"buildPlugin.sh", "plugin_mix.h", "session.lua", "renderer.lua", "daw_hand.lua"})
         fs::copy_file(from / file, fs::path(install_) / file);
 }
 
