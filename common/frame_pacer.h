@@ -1,7 +1,7 @@
 #pragma once
 // Keeps an idle loop off the CPU: frames at most 60 a second, a short sleep
-// between polls when nothing was drawn, and a slow refresh so a window that
-// was covered repaints.
+// between polls when nothing was drawn, and a slow refresh that shows what
+// changed with no event (X tells when a window was uncovered).
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Time.hpp>
@@ -10,7 +10,9 @@ class FramePacer {
   public:
     static constexpr float framesPerSecond = 60;
     static constexpr int pollMilliseconds = 20;
-    static constexpr int refreshMilliseconds = 500;
+    // A main window's frame costs a software renderer about 6 ms: twice a
+    // second was most of an idle console's time.
+    static constexpr int refreshMilliseconds = 1000;
 
     // True once per refresh period: every open window should be drawn.
     bool refreshDue();
