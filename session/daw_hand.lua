@@ -61,6 +61,42 @@ function factory (params)
     end
   end
 
+  -- The session command leaves the lanes off (Manual), so that without this
+  -- window what the console sets stays; here they go to Latch, each starting
+  -- where its control stands, before anything rolls. Once per strip.
+  local latched = {}
+  local function latch_lanes ()
+    local tracks = 0
+    for route in Session:get_routes ():iter () do
+      if route:name ():match ("^Piste %d+$") then tracks = tracks + 1 end
+    end
+    for route in Session:get_routes ():iter () do
+      local name = route:name ()
+      local track = tonumber (name:match ("^Piste (%d+)$"))
+      if not latched[name] and (track or name == "Rendu") then
+        local lanes = {}
+        if track then
+          lanes = controls (track, 0) or {}
+        else
+          for k = 1, tracks do
+            for _, c in ipairs (controls (k, 1) or {}) do lanes[#lanes + 1] = c end
+          end
+        end
+        for _, c in ipairs (lanes) do
+          if c:automation_state () == ARDOUR.AutoState.Off then
+            local empty = true
+            for _ in c:alist ():events ():iter () do empty = false break end
+            if empty then
+              c:alist ():add (Temporal.timepos_t (0), c:get_value (), false, false)
+            end
+            c:set_automation_state (ARDOUR.AutoState.Latch)
+          end
+        end
+        latched[name] = true
+      end
+    end
+  end
+
   -- A Latch lane keeps writing until the transport stops, whatever lets it
   -- go: in Touch for the moment of the release, it ends where the hand did.
   local relatch = {} -- per track: lanes to put back in Latch
@@ -94,6 +130,7 @@ function factory (params)
       for _, c in ipairs (cs) do c:set_automation_state (ARDOUR.AutoState.Latch) end
       relatch[track] = nil
     end
+    if not rolling then latch_lanes () end
     if not primed then
       for _, line in ipairs (lines) do
         local t, n = line:match ("^(%d+) [01] %S+ %S+ %S+ (%d+)$")
@@ -109,13 +146,14 @@ function factory (params)
       local cs = track and values[1] and values[2] and values[3] and controls (track, rendu)
       if cs then
         local held, moved = h == "1", count ~= seen[track]
-        if held and not touched[track] then
+        local manual = cs[1]:automation_state () == ARDOUR.AutoState.Off
+        if held and not touched[track] and not manual then
           -- Rolling, the console's own messages write the lanes from here on.
           touch (cs, true)
           touched[track] = true
         end
         -- Stopped, a touched lane keeps what is set at the playhead.
-        if moved and not rolling then
+        if moved and not rolling and not manual then
           if not touched[track] then touch (cs, true) end
           set (cs, values)
           touched[track] = true

@@ -228,9 +228,7 @@ int run(int argc, char** argv) {
     if (!tool)
         return fail(std::string(dawTool) + " introuvable : installez le paquet " + dawPackage +
                     ", puis relancez");
-    // Every session's position lanes are in Latch, held by the console's hand
-    // through the hook below: --latch is what every session does now.
-    SessionJob job{*tool, install + "/session.lua", {}, dir, command.update, true, {}};
+    SessionJob job{*tool, install + "/session.lua", {}, dir, command.update, command.latch, {}};
     if (command.renderer) {
         std::string why;
         job.uri =
@@ -266,11 +264,16 @@ int run(int argc, char** argv) {
     std::cout << "Session prête : " << file << std::endl;
     if (const std::string why = installHandHook(install, home); !why.empty())
         return fail("la session est prête, mais " + why);
-    std::cout << "Automations X, Y, Z en Latch, tenues par la main du pupitre dans la fenêtre du "
-                 "DAW : transport arrêté, un déplacement reste où il est lâché ; pendant la "
-                 "lecture, un objet s'enregistre tant qu'il est tenu, les autres pistes jouent "
-                 "leurs automations"
+    std::cout << "Une session pour placer et enregistrer, dans la fenêtre du DAW : transport "
+                 "arrêté, un déplacement reste où il est lâché ; pendant la lecture, un objet "
+                 "s'enregistre tant qu'il est tenu, les autres pistes jouent leurs automations"
               << std::endl;
+    if (command.latch)
+        std::cout << "Automations X, Y, Z des pistes en Latch dès maintenant : sans la fenêtre du "
+                     "DAW (sans son relais), un objet déplacé pendant la lecture s'enregistre "
+                     "jusqu'à l'arrêt, et à l'arrêt le DAW rejoue ses automations et défait les "
+                     "déplacements"
+                  << std::endl;
     // The console reads where it sends positions from its preferences.
     const std::int32_t rendu = command.renderer ? plan.trackCount + 1 : 0;
     if (prefs.rendu != rendu) return pointConsoleAt(prefsPaths, home, rendu);
