@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -24,9 +26,10 @@ struct Following {
     std::unique_ptr<DawLink> link; // made on first use: no thread in tests that never follow
     DawFollow follow;
     std::uint64_t connectionsSeen = 0;
-    std::map<std::int32_t, std::int32_t> lastSender;    // track -> object that sent last
-    std::map<std::int32_t, Clock::time_point> lastSent; // track -> when
-    DawLink::State said = DawLink::State::Off;          // the state the user was told of
+    std::map<std::int32_t, std::int32_t> lastSender;         // track -> object that sent last
+    std::map<std::int32_t, Clock::time_point> lastSent;      // track -> when
+    std::map<std::int32_t, std::array<float, 3>> lastValues; // track -> what
+    DawLink::State said = DawLink::State::Off;               // the state the user was told of
     // What the DAW played on a track while it was in the hand (not the
     // console's sends coming back): a lane that undoes a move made while
     // stopped says so once, and the object must show it once let go.
@@ -89,6 +92,16 @@ bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
     return dragged(object);
 }
 
+// Further than a float's rounding through the DAW from what the hand sent.
+constexpr float undoneBy = 1e-3f;
+
+std::string undoneNews(std::int32_t track) {
+    return "Piste " + std::to_string(track) +
+           " : le DAW a remis l'objet où son automation le tient, transport arrêté ; pour qu'il "
+           "garde les déplacements, ouvrez la session dans la fenêtre du DAW avec le relais du "
+           "pupitre (installé par orvilo-session)";
+}
+
 // The room ends at -1 and 1, whatever a surface says.
 void place(std::int32_t object, std::int32_t axis, float value) {
     entree& e = tabEntree[static_cast<std::size_t>(object)];
@@ -102,6 +115,7 @@ void noteSentPosition(std::int32_t track, std::int32_t object, float x, float y,
     Following& f = state();
     const auto now = Clock::now();
     f.lastSent[track] = now;
+    f.lastValues[track] = {x, y, z};
     if (object >= 0) f.lastSender[track] = object;
     const float values[] = {x, y, z};
     for (std::int32_t axis = 0; axis < 3; ++axis)
@@ -183,10 +197,18 @@ FollowPass pollDawFollowing(bool on, const std::string& host, std::int32_t port)
         const auto sent = f.lastSent.find(track);
         const bool stale = sent != f.lastSent.end() && sent->second > held->second.at;
         if (object >= 0 && !stale) {
+            bool undone = false;
+            const auto sentValues = f.lastValues.find(track);
             for (std::int32_t axis = 0; axis < 3; ++axis)
-                if (const auto v = held->second.axes[static_cast<std::size_t>(axis)])
+                if (const auto v = held->second.axes[static_cast<std::size_t>(axis)]) {
                     place(object, axis, *v);
+                    undone |= sentValues != f.lastValues.end() &&
+                              std::abs(sentValues->second[static_cast<std::size_t>(axis)] - *v) >
+                                  undoneBy;
+                }
             moved[track] = object;
+            // Stopped, the DAW played its lane over the move: never in silence.
+            if (undone && !f.follow.rolling()) pass.news = undoneNews(track);
         }
         held = f.heldBack.erase(held);
     }

@@ -102,4 +102,53 @@ TEST(DawFollow, TheConsoleShowsWhatTheDawPlaysTheHandWinsAndFollowingStops) {
     EXPECT_TRUE(daw.waitExit(30s));
 }
 
+// A session whose lanes play while stopped, in a DAW without the window that
+// would hold them (headless): a drag made while stopped is played over. The
+// console shows where the DAW holds the object and says why.
+TEST(DawFollow, AMoveTheDawUndoesWhileStoppedIsShownAndSaid) {
+    Desktop screen;
+    ASSERT_TRUE(screen.ok());
+    SessionHome user({"ring8", rings(8)});
+    ASSERT_TRUE(user.plugin()) << user.why();
+    Installation& inst = user.installation();
+    const std::string home = user.home();
+    inst.writePreferences("DAW=0\ndestination=127.0.0.1\nportD=3819\ntrack=0\n");
+    user.scene("concert", "1,0,0,0,0,\n");
+    const std::vector<std::string> env = user.env();
+    Program make(user.command(), {"--latch", "concert", "ring8"}, "", env);
+    ASSERT_EQ(make.waitExit(120s), 0) << make.err();
+    Program daw("/usr/bin/stdbuf",
+                {"-oL", "ardour7-lua",
+                 std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua",
+                 home + "/orvilo/sessions/concert", "concert", "120"},
+                "", env);
+    ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+
+    Program console(inst.install() + "/orvilo", {inst.install(), home});
+    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
+    const auto main = screen.findWindow(mainTitle, console.pid());
+    ASSERT_TRUE(main);
+    screen.settle(*main);
+    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
+    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
+    std::this_thread::sleep_for(1s);
+    const std::size_t from = console.out().size();
+    screen.press(*main, topX, topCentreY);
+    for (int step = 1; step <= 10; ++step) {
+        screen.pointer(*main, topX, topCentreY + step * 10);
+        std::this_thread::sleep_for(50ms);
+    }
+    screen.release();
+    ASSERT_TRUE(console.waitLine("Piste 1 : le DAW a remis l'objet où son automation le tient, "
+                                 "transport arrêté ; pour qu'il garde les déplacements, ouvrez la "
+                                 "session dans la fenêtre du DAW avec le relais du pupitre "
+                                 "(installé par orvilo-session)",
+                                 10s))
+        << console.err();
+    const auto xs = followedX(console, from);
+    ASSERT_FALSE(xs.empty());
+    EXPECT_NEAR(xs.back(), 0, 1e-3) << "the object shows where the lane holds it";
+    EXPECT_EQ(screen.waitPixel(*main, topX, topCentreY + 1, group0), group0);
+}
+
 } // namespace

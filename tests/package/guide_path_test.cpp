@@ -2,7 +2,7 @@
 // empty home, a window manager, and a DAW configuration as the DAW's own
 // window leaves it. The editor places the speakers and builds the plug-in,
 // the console saves a scene, the session command makes the session, and the
-// DAW's plug-in follows the console.
+// DAW's plug-in follows the console; then the renderer bus, with no file edited.
 
 #include "tests/daw/daw_traces.h"
 #include "tests/package/installed_package.h"
@@ -52,6 +52,24 @@ bool near(const std::optional<std::array<float, 3>>& a, const std::array<float, 
     constexpr float tolerance = 1e-3f;
     return a && std::abs((*a)[0] - b[0]) < tolerance && std::abs((*a)[1] - b[1]) < tolerance &&
            std::abs((*a)[2] - b[2]) < tolerance;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The renderer bus's input k's last X, Y, Z ("input|K|X|Y|Z", tests/daw/renderer_session.lua).
+std::optional<std::array<float, 3>> busInput(Program& daw, int k) {
+    std::optional<std::array<float, 3>> last;
+    const std::string start = "input|" + std::to_string(k) + "|";
+    for (const std::string& line : daw.out()) {
+        if (line.rfind(start, 0) != 0) continue;
+        const auto f = splitFields(line, '|');
+        if (f.size() == 5)
+            last = std::array<float, 3>{std::stof(f[2]), std::stof(f[3]), std::stof(f[4])};
+    }
+    return last;
 }
 
 class GuidePath : public InstalledPackage {
@@ -156,6 +174,35 @@ TEST_F(GuidePath, ANewUserFromThePackageMovesTheDawsPlugIn) {
     ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, moved); }, 10s)) << console.err();
     const auto sent = consoleSent(console, 1);
     EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *sent); }, 20s)) << daw.err();
+
+    // While the DAW holds the session, bringing it up to date is refused.
+    const std::string file = dir + "/concert.ardour";
+    const std::string before = readFile(file);
+    Program update("/usr/bin/env", {"orvilo-session", "--update", "concert", "studio"}, home,
+                   user());
+    ASSERT_EQ(update.waitExit(60s), 1) << update.err();
+    EXPECT_NE(update.err().find("est ouverte dans le DAW"), std::string::npos) << update.err();
+    EXPECT_EQ(readFile(file), before);
+
+    // 6. The renderer bus, with no file edited: the command points the
+    // running console at the bus, whose input 1 then follows the object.
+    const std::string bus = home + "/orvilo/sessions/concert-bus";
+    Program renderer("/usr/bin/env", {"orvilo-session", "--renderer", "concert", "studio", bus},
+                     home, user());
+    ASSERT_EQ(renderer.waitExit(240s), 0) << renderer.err();
+    ASSERT_TRUE(console.waitLine("read préférences: " + home + "/.config/orvilo/preferences.spc"))
+        << console.err();
+    Program busDaw("/usr/bin/stdbuf",
+                   {"-oL", "ardour7-lua",
+                    std::string(ORVILO_SOURCE_DIR) + "/tests/daw/renderer_session.lua", bus,
+                    "concert-bus", "120"},
+                   "", user());
+    ASSERT_TRUE(busDaw.waitLine("ready", 60s)) << busDaw.err();
+    screen.key(*main, "KP_2"); // x + 0.1 again
+    ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, " dtrack 1 in 1 x 0.2 "); }, 10s))
+        << console.err();
+    const auto onBus = consoleSent(console, 1);
+    EXPECT_TRUE(waitFor([&] { return near(busInput(busDaw, 1), *onBus); }, 20s)) << busDaw.err();
 }
 
 } // namespace
