@@ -159,30 +159,33 @@ TEST_F(GuidePath, ANewUserFromThePackageMovesTheDawsPlugIn) {
     const std::string dir = home + "/orvilo/sessions/concert";
     ASSERT_TRUE(fs::exists(dir + "/concert.ardour"));
 
-    // The DAW opens it: the plug-in already stands where the scene says.
-    Program daw("/usr/bin/stdbuf",
-                {"-oL", "ardour7-lua",
-                 std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua", dir, "concert",
-                 "150"},
-                "", user());
-    ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
-    EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *placed); }, 10s));
+    {
+        // The DAW opens it: the plug-in already stands where the scene says.
+        Program daw("/usr/bin/stdbuf",
+                    {"-oL", "ardour7-lua",
+                     std::string(ORVILO_SOURCE_DIR) + "/tests/daw/watch_session.lua", dir,
+                     "concert", "150"},
+                    "", user());
+        ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
+        EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *placed); }, 10s));
 
-    // A nudge in the console reaches the DAW's plug-in.
-    screen.key(*main, "KP_2"); // x + 0.1
-    const std::string moved = " dtrack 1 in 1 x 0.1 ";
-    ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, moved); }, 10s)) << console.err();
-    const auto sent = consoleSent(console, 1);
-    EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *sent); }, 20s)) << daw.err();
+        // A nudge in the console reaches the DAW's plug-in.
+        screen.key(*main, "KP_2"); // x + 0.1
+        const std::string moved = " dtrack 1 in 1 x 0.1 ";
+        ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, moved); }, 10s)) << console.err();
+        const auto sent = consoleSent(console, 1);
+        EXPECT_TRUE(waitFor([&] { return near(dawParams(daw, "Piste 1"), *sent); }, 20s))
+            << daw.err();
 
-    // While the DAW holds the session, bringing it up to date is refused.
-    const std::string file = dir + "/concert.ardour";
-    const std::string before = readFile(file);
-    Program update("/usr/bin/env", {"orvilo-session", "--update", "concert", "studio"}, home,
-                   user());
-    ASSERT_EQ(update.waitExit(60s), 1) << update.err();
-    EXPECT_NE(update.err().find("est ouverte dans le DAW"), std::string::npos) << update.err();
-    EXPECT_EQ(readFile(file), before);
+        // While the DAW holds the session, bringing it up to date is refused.
+        const std::string file = dir + "/concert.ardour";
+        const std::string before = readFile(file);
+        Program update("/usr/bin/env", {"orvilo-session", "--update", "concert", "studio"}, home,
+                       user());
+        ASSERT_EQ(update.waitExit(60s), 1) << update.err();
+        EXPECT_NE(update.err().find("est ouverte dans le DAW"), std::string::npos) << update.err();
+        EXPECT_EQ(readFile(file), before);
+    } // the DAW closes the session: it would hold the OSC port the bus's DAW needs
 
     // 6. The renderer bus, with no file edited: the command points the
     // running console at the bus, whose input 1 then follows the object.
@@ -198,8 +201,18 @@ TEST_F(GuidePath, ANewUserFromThePackageMovesTheDawsPlugIn) {
                     "concert-bus", "120"},
                    "", user());
     ASSERT_TRUE(busDaw.waitLine("ready", 60s)) << busDaw.err();
+    // The bus's DAW starts where the scene put the object; the console
+    // follows it there, then a nudge goes to the bus.
+    const std::size_t before = console.out().size();
     screen.key(*main, "KP_2"); // x + 0.1 again
-    ASSERT_TRUE(waitFor([&] { return hasLineStarting(console, " dtrack 1 in 1 x 0.2 "); }, 10s))
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto& lines = console.out();
+            for (std::size_t i = before; i < lines.size(); ++i)
+                if (lines[i].rfind(" dtrack 1 in 1 ", 0) == 0) return true;
+            return false;
+        },
+        10s))
         << console.err();
     const auto onBus = consoleSent(console, 1);
     EXPECT_TRUE(waitFor([&] { return near(busInput(busDaw, 1), *onBus); }, 20s)) << busDaw.err();
