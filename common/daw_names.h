@@ -12,7 +12,8 @@ constexpr const char* rendererBusName = "Rendu";
 #include <string>
 
 // What the console's hand holds, written by the console for the DAW's window
-// (the hook the session command installs reads it), in the user's data folder.
+// (the hook the session command installs reads it). Its folder is made by the
+// session command only: a console with no session writes nothing.
 inline std::string handFilePath(const std::string& home) {
-    return home + "/orvilo/.main-du-pupitre";
+    return home + "/.local/state/orvilo/main-du-pupitre";
 }

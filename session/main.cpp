@@ -114,8 +114,14 @@ std::string installHandHook(const std::string& install, const std::string& home)
     const std::string path = dawHooksPath(std::getenv("XDG_CONFIG_HOME"), home);
     const auto script = readWholeFile(install + "/daw_hand.lua");
     if (!script) return install + "/daw_hand.lua est introuvable ; réinstallez orvilo";
-    const auto updated =
-        withHandHook(readWholeFile(path).value_or(""), *script, handFilePath(home));
+    // The console writes its hand's file only where this folder is.
+    const fs::path hand = handFilePath(home);
+    std::error_code made;
+    fs::create_directories(hand.parent_path(), made);
+    if (made)
+        return "le dossier " + hand.parent_path().string() + " n'a pu être créé (" +
+               made.message() + ") ; vérifiez les droits, puis relancez";
+    const auto updated = withHandHook(readWholeFile(path).value_or(""), *script, hand.string());
     if (!updated)
         return path + " n'est pas un fichier de scripts du DAW : renommez-le, puis relancez";
     if (readWholeFile(path) == updated) return {};

@@ -35,7 +35,7 @@ pugi::xml_node hooksOf(pugi::xml_document& doc, const std::string& text) {
 // (the 48th of the DAW's 49, the first character the last signal), and the
 // saved table with the script, its factory's chunk and the hand's file.
 TEST(HandHook, IsSavedAsTheDawSavesAHookOnItsTimer) {
-    const auto text = withHandHook("", script, "/home/u/orvilo/.main-du-pupitre");
+    const auto text = withHandHook("", script, "/home/u/.local/state/orvilo/main-du-pupitre");
     ASSERT_TRUE(text);
     pugi::xml_document doc;
     const pugi::xml_node hook = hooksOf(doc, *text).child("LuaCallback");
@@ -53,7 +53,7 @@ TEST(HandHook, IsSavedAsTheDawSavesAHookOnItsTimer) {
                          "\nreturn factory (...)\n]]"),
               std::string::npos)
         << saved;
-    EXPECT_NE(saved.find("s[\"a\"][\"hand\"] = [[\n/home/u/orvilo/.main-du-pupitre]]"),
+    EXPECT_NE(saved.find("s[\"a\"][\"hand\"] = [[\n/home/u/.local/state/orvilo/main-du-pupitre]]"),
               std::string::npos);
 }
 
