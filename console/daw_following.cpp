@@ -3,6 +3,7 @@
 #include "common/traces.h"
 #include "console/daw_follow.h"
 #include "console/globals.h"
+#include "console/object_moves.h"
 #include "console/transport.h"
 
 #include <algorithm>
@@ -71,25 +72,10 @@ std::int32_t objectOf(std::int32_t track) {
     return -1;
 }
 
-// Whether a drag under way moves this object.
-bool dragged(std::int32_t object) {
-    if (!flagObjActif || objActif == noObject) return false;
-    const auto& objects = tabEntree;
-    if (static_cast<std::size_t>(objActif) >= objects.size()) return false;
-    switch (objMove) {
-    case MoveMode::Object: return object == objActif;
-    case MoveMode::Group:
-        return objects[static_cast<std::size_t>(object)].groupe ==
-               objects[static_cast<std::size_t>(objActif)].groupe;
-    case MoveMode::All: return true;
-    }
-    return false;
-}
-
 bool inHand(std::int32_t track, std::int32_t object, Clock::time_point now) {
     const auto sent = state().lastSent.find(track);
     if (sent != state().lastSent.end() && now - sent->second < handWindow) return true;
-    return dragged(object);
+    return inDrag(object);
 }
 
 // Further than a float's rounding through the DAW from what the hand sent.
