@@ -105,8 +105,6 @@ std::string outputsText(std::size_t count) {
     return std::to_string(count) + (count > 1 ? " sorties" : " sortie");
 }
 
-} // namespace
-
 // The DAW's window touches the lanes the console's hand holds: its hook,
 // installed or brought up to date in the DAW's configuration. Empty on
 // success, else why, with what to do.
@@ -165,6 +163,8 @@ int pointConsoleAt(const PreferencePaths& paths, const std::string& home, std::i
                   << paths.write << ") : un pupitre ouvert le prend dans la seconde" << std::endl;
     return 0;
 }
+
+} // namespace
 
 int run(int argc, char** argv) {
     const auto read = readSessionCommand(argc, argv);
@@ -268,6 +268,10 @@ int run(int argc, char** argv) {
     if (const std::string why = buildSession(job, plan); !why.empty()) return fail(why);
     aimDaw(prefs.port, home);
     std::cout << "Session prête : " << file << std::endl;
+    // The console reads where it sends positions from its preferences.
+    const std::int32_t rendu = command.renderer ? plan.trackCount + 1 : 0;
+    if (prefs.rendu != rendu)
+        if (const int status = pointConsoleAt(prefsPaths, home, rendu)) return status;
     if (const std::string why = installHandHook(install, home); !why.empty())
         return fail("la session est prête, mais " + why);
     std::cout << "Une session pour placer et enregistrer, dans la fenêtre du DAW : transport "
@@ -280,9 +284,6 @@ int run(int argc, char** argv) {
                      "jusqu'à l'arrêt, et à l'arrêt le DAW rejoue ses automations et défait les "
                      "déplacements"
                   << std::endl;
-    // The console reads where it sends positions from its preferences.
-    const std::int32_t rendu = command.renderer ? plan.trackCount + 1 : 0;
-    if (prefs.rendu != rendu) return pointConsoleAt(prefsPaths, home, rendu);
     return 0;
 }
 
