@@ -1,5 +1,6 @@
 #include "console/adm/axes.h"
 #include "console/adm/message.h"
+#include "console/adm/rate.h"
 
 #include <cmath>
 #include <cstring>
@@ -468,6 +469,94 @@ TEST(AdmApplied, AzimuthAloneLeavesTheCentreWhereItIs) {
     expectPoint(admApplied(command(AdmAddress::Azim, {90}), {}), {}, "centre");
     expectPoint(admApplied(command(AdmAddress::Dist, {0.5f}), {}), {0, 0.5f, 0},
                 "a distance from the centre goes to the front");
+}
+
+// --- Rate ----------------------------------------------------------------
+
+using Ms = std::chrono::milliseconds;
+const AdmRate::Clock::time_point t0{std::chrono::seconds(1000)};
+
+AdmRate::Clock::time_point at(int ms) {
+    return t0 + Ms(ms);
+}
+
+TEST(AdmRate, AMoveSendsAtOnceThenHoldsTheLatestForItsTurn) {
+    AdmRate rate;
+    EXPECT_TRUE(rate.offer(0, 1, {0.1f, 0, 0}, at(0)));
+    EXPECT_FALSE(rate.offer(0, 1, {0.2f, 0, 0}, at(5)));
+    EXPECT_FALSE(rate.offer(0, 1, {0.3f, 0, 0}, at(15)));
+    EXPECT_TRUE(rate.due(at(19)).empty());
+    ASSERT_EQ(rate.nextDue(), at(20));
+    const auto sent = rate.due(at(20));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].destination, 0);
+    EXPECT_EQ(sent[0].object, 1);
+    EXPECT_EQ(sent[0].position.x, 0.3f);
+    EXPECT_FALSE(rate.nextDue());
+    // The turn counts from that send.
+    EXPECT_FALSE(rate.offer(0, 1, {0.4f, 0, 0}, at(39)));
+    EXPECT_TRUE(rate.due(at(39)).empty());
+    ASSERT_EQ(rate.due(at(40)).size(), 1u);
+    EXPECT_TRUE(rate.due(at(100)).empty()); // sent once only
+}
+
+TEST(AdmRate, AnOfferOnItsTurnGoesAtOnceAndReplacesTheHeldOne) {
+    AdmRate rate;
+    EXPECT_TRUE(rate.offer(0, 1, {0.1f, 0, 0}, at(0)));
+    EXPECT_FALSE(rate.offer(0, 1, {0.2f, 0, 0}, at(10)));
+    EXPECT_TRUE(rate.offer(0, 1, {0.3f, 0, 0}, at(20)));
+    EXPECT_TRUE(rate.due(at(40)).empty()); // 0.2 was older than what went
+}
+
+TEST(AdmRate, EachDestinationAndObjectHasItsOwnTurn) {
+    AdmRate rate;
+    EXPECT_TRUE(rate.offer(0, 1, {}, at(0)));
+    EXPECT_TRUE(rate.offer(1, 1, {}, at(1)));
+    EXPECT_TRUE(rate.offer(0, 2, {}, at(2)));
+    EXPECT_FALSE(rate.offer(1, 1, {0, 0.5f, 0}, at(3)));
+    EXPECT_FALSE(rate.offer(0, 1, {0, 0.25f, 0}, at(4)));
+    const auto sent = rate.due(at(21));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].destination, 0);
+    EXPECT_EQ(sent[0].position.y, 0.25f);
+    EXPECT_EQ(sent[1].destination, 1);
+    EXPECT_EQ(sent[1].position.y, 0.5f);
+}
+
+TEST(AdmRate, ADragAtAThousandStepsASecondSendsFiftyAndEndsWhereItStopped) {
+    AdmRate rate;
+    std::vector<std::pair<int, float>> sends; // when, what
+    constexpr int steps = 1000;
+    for (int ms = 0; ms < steps; ++ms) {
+        const float x = static_cast<float>(ms) / steps;
+        if (rate.offer(3, 9, {x, 0, 0}, at(ms))) sends.push_back({ms, x});
+        for (const AdmRate::Send& s : rate.due(at(ms)))
+            sends.push_back({ms, s.position.x});
+    }
+    for (int ms = steps; ms < steps + 50; ++ms)
+        for (const AdmRate::Send& s : rate.due(at(ms)))
+            sends.push_back({ms, s.position.x});
+    ASSERT_FALSE(sends.empty());
+    EXPECT_LE(sends.size(), 51u);
+    EXPECT_GE(sends.size(), 50u);
+    for (std::size_t i = 1; i < sends.size(); ++i)
+        EXPECT_GE(sends[i].first - sends[i - 1].first, 20) << "send " << i;
+    EXPECT_EQ(sends.back().second, static_cast<float>(steps - 1) / steps);
+    EXPECT_LE(sends.back().first, steps - 1 + 20);
+}
+
+TEST(AdmRate, AForgottenDestinationSendsNothingHeld) {
+    AdmRate rate;
+    rate.offer(0, 1, {}, at(0));
+    rate.offer(1, 1, {}, at(0));
+    rate.offer(0, 1, {0.5f, 0, 0}, at(5));
+    rate.offer(1, 1, {0.5f, 0, 0}, at(5));
+    rate.forget(0);
+    const auto sent = rate.due(at(20));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].destination, 1);
+    // A destination put back under that number starts afresh.
+    EXPECT_TRUE(rate.offer(0, 1, {}, at(21)));
 }
 
 } // namespace
