@@ -1,6 +1,9 @@
 #include "console/adm/axes.h"
+#include "console/adm/destinations.h"
 #include "console/adm/message.h"
 #include "console/adm/rate.h"
+
+#include "common/preferences_line.h"
 
 #include <cmath>
 #include <cstring>
@@ -557,6 +560,55 @@ TEST(AdmRate, AForgottenDestinationSendsNothingHeld) {
     EXPECT_EQ(sent[0].destination, 1);
     // A destination put back under that number starts afresh.
     EXPECT_TRUE(rate.offer(0, 1, {}, at(21)));
+}
+
+// --- Preferences ---------------------------------------------------------
+
+TEST(AdmDestinations, LinesGiveHostAndPort) {
+    const std::pair<const char*, AdmDestination> cases[] = {
+        {"10.0.0.2", {"10.0.0.2", 4001}},
+        {"10.0.0.2:5000", {"10.0.0.2", 5000}},
+        {"renderer.local:1", {"renderer.local", 1}},
+        {"localhost:65535", {"localhost", 65535}},
+        {"[::1]:9000", {"::1", 9000}},
+        {"[::1]", {"::1", 4001}},
+        {"fe80::1", {"fe80::1", 4001}},
+    };
+    for (const auto& [value, want] : cases) {
+        const auto got = admDestination(value);
+        ASSERT_TRUE(got) << value;
+        EXPECT_EQ(got->host, want.host) << value;
+        EXPECT_EQ(got->port, want.port) << value;
+    }
+}
+
+TEST(AdmDestinations, RefusedAsTheDawsHostAndPortAre) {
+    for (const char* value : {"", ":4001", "host:", "host:0", "host:65536", "host:99999999999",
+                              "host:+5", "host:5x", "host:-1", "host: 5", "a b:4001", "a\tb",
+                              "[::1", "[::1]5000", "[]:4001", "[::1]:", "[a]b]:1"})
+        EXPECT_FALSE(admDestination(value)) << '"' << value << '"';
+}
+
+TEST(AdmDestinations, WrittenValuesReadBackTheSame) {
+    for (const AdmDestination& d :
+         {AdmDestination{"10.0.0.2", 4001}, AdmDestination{"renderer.local", 9000},
+          AdmDestination{"::1", 4001}, AdmDestination{"fe80::1", 5}}) {
+        const std::string text = admDestinationText(d);
+        EXPECT_EQ(admDestination(text), d) << text;
+        // As a line of the file: the reader takes the first word after "adm=".
+        const auto entry = preferenceEntry("adm=" + text);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->key, "adm");
+        EXPECT_EQ(admDestination(entry->value), d) << text;
+    }
+}
+
+TEST(AdmDestinations, ListeningPortFromOneTo65535) {
+    EXPECT_EQ(admInPort("9000"), 9000);
+    EXPECT_EQ(admInPort("1"), 1);
+    EXPECT_EQ(admInPort("65535"), 65535);
+    for (const char* off : {"", "0", "65536", "-4001", "+4001", "4001x", "x", "99999999999"})
+        EXPECT_FALSE(admInPort(off)) << '"' << off << '"';
 }
 
 } // namespace
