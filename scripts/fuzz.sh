@@ -22,7 +22,7 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings" "$build/logs"
 failed=0
-for reader in scene layout preferences; do
+for reader in scene layout preferences adm; do
   mkdir -p "$build/corpus/$reader"
   log="$build/logs/$reader.log"
   start=$(date +%s)
