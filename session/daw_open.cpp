@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +36,43 @@ std::vector<std::string> argumentsOf(const std::string& cmdline) {
         start = end + 1;
     }
     return args;
+}
+
+// When the process started, on the file system's clock; nothing when unknown.
+std::optional<fs::file_time_type> startOf(const fs::path& process) {
+    // Field 22 of stat, in clock ticks since the boot, which /proc/stat dates.
+    const std::string stat = readWholeFile((process / "stat").string()).value_or("");
+    const std::size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string field;
+    for (int k = 3; k <= 22 && fields >> field; ++k)
+        if (k == 22) {
+            const std::string boot = readWholeFile("/proc/stat").value_or("");
+            const std::size_t at = boot.find("\nbtime ");
+            if (at == std::string::npos) return std::nullopt;
+            const long long bootSeconds = std::stoll(boot.substr(at + 7));
+            const double seconds =
+                static_cast<double>(bootSeconds) +
+                static_cast<double>(std::stoull(field)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+            const auto system = std::chrono::system_clock::time_point(
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::duration<double>(seconds)));
+            return fs::file_time_type::clock::now() +
+                   std::chrono::duration_cast<fs::file_time_type::duration>(
+                       system - std::chrono::system_clock::now());
+        }
+    return std::nullopt;
+}
+
+// A window that opened the session from its own dialog names it nowhere;
+// it wrote the session's instant.xml after it started.
+bool openedSince(const fs::path& process, const fs::path& session) {
+    std::error_code ec;
+    const auto written = fs::last_write_time(session / "instant.xml", ec);
+    if (ec) return false;
+    const auto started = startOf(process);
+    return started && written > *started;
 }
 
 bool holds(const fs::path& process, const fs::path& session) {
@@ -69,7 +110,10 @@ std::vector<int> dawsHolding(const fs::path& dir, const fs::path& proc) {
         // The program's file: the DAW renames its main thread (its "comm").
         std::error_code link;
         const std::string program = fs::read_symlink(entry.path() / "exe", link).filename();
-        if (link || !isDawProgram(program) || !holds(entry.path(), session)) continue;
+        if (link || !isDawProgram(program)) continue;
+        const bool window = program != "luasession";
+        if (!holds(entry.path(), session) && !(window && openedSince(entry.path(), session)))
+            continue;
         pids.push_back(std::stoi(name));
     }
     std::sort(pids.begin(), pids.end());

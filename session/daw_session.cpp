@@ -119,6 +119,21 @@ std::string complete(const fs::path& staged, const SessionJob& job, const Sessio
     return {};
 }
 
+// The DAW writes instant.xml into a session's folder when it opens it, which
+// is how a window that opened the session from its own dialog is told apart
+// (daw_open.h): the headless run's own is not left behind, and an update
+// puts back the user's, with its time.
+void keepOpeningsNote(const fs::path& dir, const fs::path& staged) {
+    constexpr const char* note = "instant.xml";
+    std::error_code ec;
+    fs::remove(staged / note, ec);
+    if (!fs::exists(dir / note, ec)) return;
+    const auto when = fs::last_write_time(dir / note, ec);
+    if (ec) return;
+    fs::copy_file(dir / note, staged / note, ec);
+    if (!ec) fs::last_write_time(staged / note, when, ec);
+}
+
 // The arguments session.lua takes after its folder, name and URI.
 std::vector<std::string> scriptArguments(const SessionPlan& plan) {
     std::vector<std::string> args{std::to_string(plan.trackCount),
@@ -180,6 +195,7 @@ std::string buildSession(const SessionJob& job, const SessionPlan& plan) {
     }
 
     if (const std::string why = complete(staged, job, plan, made); !why.empty()) return why;
+    keepOpeningsNote(job.dir, staged);
     if (job.update) {
         if (const std::string why = replaceDirectory(staged.string(), job.dir.string());
             !why.empty())

@@ -9,11 +9,14 @@
 #include "tests/daw/session_home.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <sstream>
 #include <thread>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -129,6 +132,12 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     ASSERT_EQ(make.waitExit(120s), 0) << make.err();
     const std::string file = user.sessions() + "/concert/concert.ardour";
     const std::string uri = user.plugin()->uri;
+    // A second session, which the window will open from its own dialog.
+    Program other(user.command(), {"concert", axesLayout.name, user.sessions() + "/autre"}, "",
+                  env);
+    ASSERT_EQ(other.waitExit(120s), 0) << other.err();
+    EXPECT_FALSE(fs::exists(user.sessions() + "/autre/instant.xml"))
+        << "the command's own run left its mark of an opening";
     const auto made = std::chrono::steady_clock::now();
 
     DawGui daw(screen, home, file);
@@ -141,6 +150,15 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
     ASSERT_EQ(update.waitExit(30s), 1) << update.err();
     EXPECT_NE(update.err().find("est ouverte dans le DAW"), std::string::npos) << update.err();
     EXPECT_EQ(readFile(file), before);
+    // Opened from the window's dialog, a session is named nowhere: the DAW
+    // writes its instant.xml, after the window started.
+    std::ofstream(user.sessions() + "/autre/instant.xml") << "<instant/>\n";
+    Program fromDialog(user.command(),
+                       {"--update", "concert", axesLayout.name, user.sessions() + "/autre"}, "",
+                       env);
+    ASSERT_EQ(fromDialog.waitExit(30s), 1) << fromDialog.err();
+    EXPECT_NE(fromDialog.err().find("est ouverte dans le DAW"), std::string::npos)
+        << fromDialog.err();
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
     ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
