@@ -140,8 +140,9 @@ std::string heldBy(const std::vector<int>& pids, const std::string& dir) {
         list += (list.empty() ? "" : ", ") + std::to_string(pid);
     return "la session " + dir + " est ouverte dans le DAW (processus " + list +
            ") : il écrirait son état par-dessus à son prochain enregistrement. Enregistrez-la et "
-           "fermez-la dans le DAW (Session > Fermer, ou quittez-le), puis relancez ; rien n'a "
-           "été changé";
+           "fermez-la dans le DAW (Session > Fermer, ou quittez-le ; une fenêtre du DAW qui l'a "
+           "ouverte depuis son lancement compte tant qu'elle reste ouverte), puis relancez ; "
+           "rien n'a été changé";
 }
 
 // The console addresses the bus, or each track again, without a hand edit.
