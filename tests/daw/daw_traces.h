@@ -22,6 +22,19 @@ inline bool objectOnTrack(Desktop& screen, Program& console, Window main, int tr
     return console.waitLine(" dtrack " + n + " in " + n + " x 0 y 0 z 0");
 }
 
+// The console as the DAW tests start it: its first object made, its main
+// window settled, following the DAW on this machine, its object on `track`.
+// The main window, or nothing when a step did not come.
+inline std::optional<Window> consoleFollowingOnTrack(Desktop& screen, Program& console, int track) {
+    if (!console.waitLine(" objetCreate 1")) return std::nullopt;
+    const auto main = screen.findWindow("Vue de dessus", console.pid());
+    if (!main) return std::nullopt;
+    screen.settle(*main);
+    if (!console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) return std::nullopt;
+    if (!objectOnTrack(screen, console, *main, track)) return std::nullopt;
+    return main;
+}
+
 inline std::vector<std::string> splitFields(const std::string& line, char sep) {
     std::vector<std::string> out;
     std::istringstream in(line);

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* mainTitle = "Vue de dessus";
 constexpr int topX = 200, topCentreY = 229; // (0, 0)'s marker centre in the top view
 constexpr float topPixelsPerUnit = 200;     // at the start-up size
 const Rgb group0{254, 1, 1};                // the marker's colour
@@ -53,12 +52,8 @@ TEST(DawFollow, TheConsoleShowsWhatTheDawPlaysTheHandWinsAndFollowingStops) {
     ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
-    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
-    const auto main = screen.findWindow(mainTitle, console.pid());
-    ASSERT_TRUE(main);
-    screen.settle(*main);
-    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
+    const auto main = consoleFollowingOnTrack(screen, console, 1);
+    ASSERT_TRUE(main) << console.err();
     EXPECT_EQ(screen.waitPixel(*main, topX, topCentreY, group0), group0);
 
     // The DAW rolls: the object follows its lane, in the traces and on the screen.
@@ -125,12 +120,8 @@ TEST(DawFollow, AMoveTheDawUndoesWhileStoppedIsShownAndSaid) {
     ASSERT_TRUE(daw.waitLine("ready", 60s)) << daw.err();
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
-    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
-    const auto main = screen.findWindow(mainTitle, console.pid());
-    ASSERT_TRUE(main);
-    screen.settle(*main);
-    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
+    const auto main = consoleFollowingOnTrack(screen, console, 1);
+    ASSERT_TRUE(main) << console.err();
     std::this_thread::sleep_for(1s);
     const std::size_t from = console.out().size();
     screen.press(*main, topX, topCentreY);

@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* mainTitle = "Vue de dessus";
 constexpr int topX = 200, topCentreY = 229; // (0, 0)'s marker centre in the top view
 constexpr int pixelsPerUnit = 200;          // downward in the top view: x grows
 
@@ -91,12 +90,8 @@ TEST_F(HandSession, PlacesWhileStoppedAndRecordsOnlyWhatTheHandHolds) {
     DawGui daw(screen, home, file);
     ASSERT_TRUE(daw.open()) << daw.why();
     Program console(inst.install() + "/orvilo", {inst.install(), home});
-    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
-    const auto main = screen.findWindow(mainTitle, console.pid());
-    ASSERT_TRUE(main);
-    screen.settle(*main);
-    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
+    const auto main = consoleFollowingOnTrack(screen, console, 1);
+    ASSERT_TRUE(main) << console.err();
     // Track 2's object, made active by the track field, then moved by keys
     // and by a drag, the transport stopped.
     screen.click(*main, 520, 15);

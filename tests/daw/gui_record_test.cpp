@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* mainTitle = "Vue de dessus";
 constexpr int topX = 200, topCentreY = 229; // (0, 0)'s marker centre in the top view
 constexpr int dragPixels = 120;             // downward: x from 0 to 0.6
 constexpr int dragSteps = 24;
@@ -161,12 +160,8 @@ TEST(DawGui, ADragRecordedWhileTheGuiRollsIsPlayedBackAsDrawn) {
         << fromDialog.err();
 
     Program console(inst.install() + "/orvilo", {inst.install(), home});
-    ASSERT_TRUE(console.waitLine(" objetCreate 1")) << console.err();
-    const auto main = screen.findWindow(mainTitle, console.pid());
-    ASSERT_TRUE(main);
-    screen.settle(*main);
-    ASSERT_TRUE(console.waitLine("Suivi du DAW : connecté à 127.0.0.1:3818", 20s)) << console.err();
-    ASSERT_TRUE(objectOnTrack(screen, console, *main, 1));
+    const auto main = consoleFollowingOnTrack(screen, console, 1);
+    ASSERT_TRUE(main) << console.err();
 
     // The console's transport keys, each sent as its OSC message.
     const auto transport = [&](const char* key, const std::string& path) {
