@@ -2,6 +2,7 @@
 // The console's model state. Drawables (windows, textures, sprites, texts,
 // shapes) are in console/drawables.h.
 
+#include "console/adm/destinations.h"
 #include "console/entree.h"
 #include "console/main_size.h"
 
@@ -72,6 +73,8 @@ struct ConsoleModel {
                                              // 1 to prefRendu - 1; 0: each track's own plug-in
         std::string defServeurString;        // host as shown (defServeur)
         std::string defPortString;           // port as shown (defPort)
+        std::vector<AdmDestination> prefAdm; // ADM-OSC receivers every position also goes to
+        std::int32_t prefAdmIn = 0;          // the port ADM-OSC is listened on; 0: off
         std::set<std::int32_t> renduRefused; // tracks the renderer bus has no input for,
                                              // each said once while these preferences hold
     } prefs;
@@ -117,6 +120,8 @@ inline bool& prefSuivi = consoleModel.prefs.prefSuivi;
 inline std::string& prefServeurW = consoleModel.prefs.prefServeurW;
 inline std::int32_t& prefPortW = consoleModel.prefs.prefPortW;
 inline std::int32_t& prefRendu = consoleModel.prefs.prefRendu;
+inline std::vector<AdmDestination>& prefAdm = consoleModel.prefs.prefAdm;
+inline std::int32_t& prefAdmIn = consoleModel.prefs.prefAdmIn;
 inline std::int32_t& lastSentTrack = consoleModel.prefs.lastSentTrack;
 inline std::string& defServeurString = consoleModel.prefs.defServeurString;
 inline std::string& defPortString = consoleModel.prefs.defPortString;

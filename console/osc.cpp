@@ -1,6 +1,9 @@
 #include "console/osc.h"
 
 #include "common/traces.h"
+#include "console/adm/axes.h"
+#include "console/adm/message.h"
+#include "console/adm/rate.h"
 #include "console/globals.h"
 
 #include "common/preferences_line.h"
@@ -14,6 +17,7 @@
 #include <iostream>
 #include <limits>
 #include <lo/lo.h>
+#include <map>
 #include <memory>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -326,8 +330,66 @@ void sendOscDatagram(const std::vector<char>& datagram) {
                            " ; vérifiez Serveur et Port dans les préférences");
 }
 
+namespace {
+
+// The ADM-OSC receivers: each looked up and said when failing as the DAW is,
+// each position at the standard's rate at most.
+struct AdmSending {
+    std::vector<AdmDestination> to; // what the indices below stand for
+    std::map<std::string, std::unique_ptr<Destination>> targets;
+    AdmRate rate;
+};
+
+AdmSending& admSending() {
+    static AdmSending adm;
+    if (adm.to != prefAdm) { // the preferences changed: what was held was for others
+        adm.to = prefAdm;
+        adm.rate = AdmRate{};
+    }
+    return adm;
+}
+
+void sendAdmDatagram(const AdmDestination& d, const std::vector<char>& datagram) {
+    std::unique_ptr<Destination>& slot = admSending().targets[admDestinationText(d)];
+    if (!slot) slot = std::make_unique<Destination>();
+    const Target* target = slot->get(d.host, d.port);
+    if (slot->pending()) return slot->holdDatagram(datagram);
+    if (!target) return;
+    if (target->send(datagram))
+        slot->succeeded();
+    else
+        slot->failed(std::string(std::strerror(errno)) +
+                     " ; vérifiez cette destination ADM-OSC dans les préférences");
+}
+
+void sendAdm(std::int32_t track, float x, float y, float z) {
+    if (track < 1 || prefAdm.empty()) return; // track 0 reaches no object there either
+    AdmSending& adm = admSending();
+    const AdmPoint at = admFromRoom({x, y, z});
+    const auto now = AdmRate::Clock::now();
+    for (std::size_t i = 0; i < adm.to.size(); ++i)
+        if (adm.rate.offer(static_cast<std::int32_t>(i), track, at, now))
+            sendAdmDatagram(adm.to[i], admXyzMessage(track, at));
+}
+
+void pollAdm() {
+    if (prefAdm.empty()) return;
+    AdmSending& adm = admSending();
+    for (const AdmRate::Send& s : adm.rate.due(AdmRate::Clock::now()))
+        sendAdmDatagram(adm.to[static_cast<std::size_t>(s.destination)],
+                        admXyzMessage(s.object, s.position));
+    for (const AdmDestination& d : adm.to)
+        if (const auto it = adm.targets.find(admDestinationText(d)); it != adm.targets.end())
+            it->second->poll(
+                [](const Message&) {},
+                [&](const std::vector<char>& datagram) { sendAdmDatagram(d, datagram); });
+}
+
+} // namespace
+
 void pollOsc() {
     destination.poll(sendMessage, sendOscDatagram);
+    pollAdm();
 }
 
 bool oscFailing() {
@@ -367,6 +429,8 @@ void sendPositionOf(std::int32_t track, std::int32_t object, float x, float y, f
         sendOne(track, 1, 2, y);
         sendOne(track, 1, 3, z);
     }
+    // Beside the DAW's, whatever the DAW chosen.
+    sendAdm(track, x, y, z);
     traceSentPosition(track, x, y, z);
     if (positionSent) positionSent(track, object, x, y, z);
 }

@@ -6,6 +6,7 @@
 #include "common/traces.h"
 #include "console/globals.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -69,6 +70,12 @@ void applyParamLine(const std::string& line) {
             if (*v != prefRendu) consoleModel.prefs.renduRefused.clear(); // another bus
             prefRendu = *v;
         }
+    } else if (key == "adm") {
+        if (const auto d = admDestination(value);
+            d && std::find(prefAdm.begin(), prefAdm.end(), *d) == prefAdm.end())
+            prefAdm.push_back(*d);
+    } else if (key == "admIn") {
+        prefAdmIn = admInPort(value).value_or(0);
     } else if (key == "portD") {
         if (const auto v = portValue(value)) {
             prefPortD = *v;
@@ -129,6 +136,9 @@ SaveOutcome validerParam() {
     if (prefServeurW != start.prefServeurW) text << "destinationW=" << prefServeurW << "\n";
     if (prefPortW != start.prefPortW) text << "portW=" << prefPortW << "\n";
     if (prefRendu != start.prefRendu) text << "rendu=" << prefRendu << "\n";
+    for (const AdmDestination& d : prefAdm)
+        text << "adm=" << admDestinationText(d) << "\n";
+    if (prefAdmIn != start.prefAdmIn) text << "admIn=" << prefAdmIn << "\n";
     const std::string file = paths().write;
     SaveOutcome outcome = saveMakingFolders(keptFolder(file), file, text.str());
     if (!outcome.written) errorPreferences();

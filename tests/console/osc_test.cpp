@@ -6,6 +6,7 @@
 #include "tests/support/console_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -265,4 +266,76 @@ TEST_F(Osc, AHostThatDoesNotResolveIsSaidOnceNamingHostPortAndWhyThenAgainForAno
     sendObjectPosition(0);
     EXPECT_EQ(daw.receive(3).size(), 3u);
     EXPECT_FALSE(oscFailing()) << "a send that went clears the mark";
+}
+
+namespace {
+
+struct AdmPlace {
+    const char* name;
+    float x, y, z;          // the console's: right, down, front
+    float admX, admY, admZ; // the standard's: right, front, up
+};
+
+std::array<float, 3> admValues(const OscMessage& m) {
+    return {std::get<float>(m.args[0]), std::get<float>(m.args[1]), std::get<float>(m.args[2])};
+}
+
+} // namespace
+
+// Every position also goes to each ADM-OSC destination, beside the DAW's,
+// in the standard's axes; track 0 reaches no object there either.
+TEST_F(Osc, EveryPositionGoesToEachAdmDestinationInTheStandardsAxes) {
+    OscReceiver venue, other;
+    ASSERT_TRUE(venue.ok());
+    ASSERT_TRUE(other.ok());
+    prefAdm = {{"127.0.0.1", venue.port()}, {"127.0.0.1", other.port()}};
+    const AdmPlace places[] = {
+        {"right", 1, 0, 0, 1, 0, 0},   {"left", -1, 0, 0, -1, 0, 0},
+        {"front", 0, 0, 1, 0, 1, 0},   {"back", 0, 0, -1, 0, -1, 0},
+        {"up", 0, -1, 0, 0, 0, 1},     {"down", 0, 1, 0, 0, 0, -1},
+        {"corner", 1, -1, 1, 1, 1, 1}, {"past the room", 1.5f, 0, 0, 1, 0, 0},
+    };
+    Capture out;
+    std::int32_t track = 1;
+    for (const AdmPlace& p : places) {
+        tabEntree = {object(track, 0, p.x, p.y, p.z)};
+        venue.clear();
+        other.clear();
+        sendObjectPosition(0);
+        for (OscReceiver* r : {&venue, &other}) {
+            const auto got = r->receive(1);
+            ASSERT_EQ(got.size(), 1u) << p.name;
+            EXPECT_EQ(got[0].path, "/adm/obj/" + std::to_string(track) + "/xyz") << p.name;
+            ASSERT_EQ(got[0].types, "fff") << p.name;
+            EXPECT_EQ(admValues(got[0]), (std::array<float, 3>{p.admX, p.admY, p.admZ})) << p.name;
+        }
+        ++track; // a new object each time: no rate to wait for
+    }
+    EXPECT_EQ(daw.drain().size(), 3 * std::size(places)) << "the DAW still gets its own";
+    tabEntree = {object(0, 0, 0.5f)};
+    venue.clear();
+    sendObjectPosition(0);
+    EXPECT_TRUE(venue.drain().empty());
+}
+
+// At most one message each 20 ms per object and destination (the limiter's
+// own tests take the time as an argument); the last position of a move
+// always goes, once its time has come.
+TEST_F(Osc, AnAdmDestinationGetsAMovesLastPositionAtTheStandardsRate) {
+    OscReceiver venue;
+    ASSERT_TRUE(venue.ok());
+    prefAdm = {{"127.0.0.1", venue.port()}};
+    Capture out;
+    tabEntree = {object(7, 0, 0.1f)};
+    for (float x : {0.1f, 0.2f, 0.3f}) {
+        tabEntree[0].x = x;
+        sendObjectPosition(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    pollOsc();
+    const auto got = venue.drain();
+    ASSERT_FALSE(got.empty());
+    EXPECT_FLOAT_EQ(std::get<float>(got.front().args[0]), 0.1f) << "the first goes at once";
+    EXPECT_FLOAT_EQ(std::get<float>(got.back().args[0]), 0.3f) << "the move's last position";
+    daw.drain();
 }

@@ -290,3 +290,18 @@ TEST_F(Preferences, AFileChangedByAnotherProgramIsReadAgainFromTheStartUpValues)
     validerParam();
     EXPECT_FALSE(preferencesFileChanged()) << "its own write";
 }
+
+// ADM-OSC receivers, one line each (port 4001 when none is written), and the
+// port listened on: read, written back, and what is no destination left out.
+TEST_F(Preferences, AdmDestinationsAreReadAndWrittenBack) {
+    install.write("preferences.spc", "DAW=0\nadm=venue.local\nadm=10.0.0.5:9000\nadm=h:99999\n"
+                                     "adm=10.0.0.5:9000\nadm=h:0\nadmIn=4001\n");
+    readParam();
+    EXPECT_EQ(prefAdm, (std::vector<AdmDestination>{{"venue.local", 4001}, {"10.0.0.5", 9000}}));
+    EXPECT_EQ(prefAdmIn, 4001);
+    Capture out;
+    validerParam();
+    EXPECT_EQ(install.read("preferences.spc"), "DAW=0\ndestination=\nportD=0\ntrack=0\n"
+                                               "adm=venue.local:4001\nadm=10.0.0.5:9000\n"
+                                               "admIn=4001\n");
+}
