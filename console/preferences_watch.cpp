@@ -7,6 +7,7 @@
 #include "console/preferences.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,13 +20,14 @@ std::chrono::steady_clock::time_point nextLook{};
 struct Destination {
     std::int32_t daw, port, rendu;
     std::string host;
+    std::vector<AdmDestination> adm;
     bool operator==(const Destination& o) const {
-        return daw == o.daw && port == o.port && rendu == o.rendu && host == o.host;
+        return daw == o.daw && port == o.port && rendu == o.rendu && host == o.host && adm == o.adm;
     }
 };
 
 Destination destinationNow() {
-    return {prefDAW, prefPortD, prefRendu, prefServeur};
+    return {prefDAW, prefPortD, prefRendu, prefServeur, prefAdm};
 }
 
 } // namespace

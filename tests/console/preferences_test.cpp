@@ -1,8 +1,10 @@
 #include "console/history.h"
 #include "console/preferences.h"
+#include "console/preferences_watch.h"
 
 #include "tests/support/capture.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/osc_receiver.h"
 #include "testsupport/temp_dir.h"
 
 #include <cstdlib>
@@ -304,4 +306,24 @@ TEST_F(Preferences, AdmDestinationsAreReadAndWrittenBack) {
     EXPECT_EQ(install.read("preferences.spc"), "DAW=0\ndestination=\nportD=0\ntrack=0\n"
                                                "adm=venue.local:4001\nadm=10.0.0.5:9000\n"
                                                "admIn=4001\n");
+}
+
+// A destination added to the file while the console runs gets every
+// object's position at once, as the DAW would after a change of host.
+TEST_F(Preferences, AnAdmDestinationAddedToTheFileGetsEveryPositionAtOnce) {
+    OscReceiver venue;
+    ASSERT_TRUE(venue.ok());
+    install.write("preferences.spc", "DAW=2\n"); // no DAW: nothing else is sent
+    readParam();
+    entree e;
+    e.track = 3;
+    e.x = 0.5f;
+    tabEntree = {e};
+    install.write("preferences.spc", "DAW=2\nadm=127.0.0.1:" + std::to_string(venue.port()) + "\n");
+    Capture out;
+    EXPECT_TRUE(takeChangedPreferences(std::chrono::steady_clock::now()));
+    const auto got = venue.receive(1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].path, "/adm/obj/3/xyz");
+    EXPECT_FLOAT_EQ(std::get<float>(got[0].args[0]), 0.5f);
 }
