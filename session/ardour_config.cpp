@@ -23,15 +23,7 @@ std::int32_t oscPortIn(std::string_view config) {
 
 std::optional<std::string> withOscPort(std::string_view config, std::int32_t port) {
     pugi::xml_document doc;
-    if (config.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-        declaration.append_attribute("version") = "1.0";
-        declaration.append_attribute("encoding") = "UTF-8";
-        doc.append_child("Ardour");
-    } else if (!parseXml(doc, config)) {
-        return std::nullopt;
-    }
-    pugi::xml_node root = doc.child("Ardour");
+    pugi::xml_node root = dawFileRoot(doc, config, "Ardour");
     if (!root) return std::nullopt;
     pugi::xml_node settings = root.child("Config");
     if (!settings) settings = root.prepend_child("Config");

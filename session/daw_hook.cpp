@@ -62,15 +62,7 @@ std::string savedHook(const std::string& script, const std::string& handFile) {
 std::optional<std::string> withHandHook(std::string_view uiScripts, const std::string& script,
                                         const std::string& handFile) {
     pugi::xml_document doc;
-    if (uiScripts.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-        declaration.append_attribute("version") = "1.0";
-        declaration.append_attribute("encoding") = "UTF-8";
-        doc.append_child("UIScripts");
-    } else if (!parseXml(doc, uiScripts)) {
-        return std::nullopt;
-    }
-    pugi::xml_node root = doc.child("UIScripts");
+    pugi::xml_node root = dawFileRoot(doc, uiScripts, "UIScripts");
     if (!root) return std::nullopt;
     pugi::xml_node hooks = root.child("ActionHooks");
     if (!hooks) hooks = root.append_child("ActionHooks");
